@@ -6,8 +6,10 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 // The desktop the program runs on: screen geometry, the pointer, global hot keys, other
-// programs' top-level windows and the mouse buttons.
+// programs' top-level windows and the mouse buttons, display modes and the task bar.
 class Desktop : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,17 @@ public:
         State state = Normal;
         bool isNull() const { return frame.isNull(); }
         friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+    };
+
+    // A mode of the primary display. `id` is the desktop's own handle of the mode.
+    struct DisplayMode
+    {
+        int width = 0;
+        int height = 0;
+        int bitsPerPixel = 0;
+        int refreshRate = 0; // Hz
+        quint32 id = 0;
+        friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
     };
 
     using QObject::QObject;
@@ -88,6 +101,25 @@ public:
     // them) are reported through mouseButton while watching is on. False when the desktop
     // cannot report them.
     virtual bool watchMouseButtons(bool on) = 0;
+
+    // Sets the window class name (the X11 WM_CLASS) of a window of the program.
+    virtual void setWindowClass(quintptr windowId, const QByteArray& className)
+    {
+        Q_UNUSED(windowId);
+        Q_UNUSED(className);
+    }
+
+    // The modes of the primary display in the desktop's order; empty without one.
+    virtual QList<DisplayMode> displayModes() const = 0;
+    virtual std::optional<DisplayMode> currentDisplayMode() const = 0;
+    // Switches the primary display to one of displayModes() for this session only.
+    virtual bool setDisplayMode(const DisplayMode& mode) = 0;
+
+    // Hides or shows the task bar (the desktop's panels and docks). Hidden panels are shown
+    // again when the desktop object goes, so none stays hidden after the program ends.
+    virtual void setTaskBarVisible(bool visible) = 0;
+    // True while a compositing manager runs (translucent windows show what lies below).
+    virtual bool hasCompositor() const = 0;
 
 Q_SIGNALS:
     void hotKeyPressed(int id);

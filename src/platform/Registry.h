@@ -12,6 +12,11 @@ public:
     virtual QString readString(const QString& key, const QString& name) const = 0;
     virtual bool writeString(const QString& key, const QString& name, const QString& value) = 0;
     virtual bool removeValue(const QString& key, const QString& name) = 0;
+    // True when the key holds a value or has a subkey that does.
+    virtual bool keyExists(const QString& key) const = 0;
+    // Deletes the key with all its subkeys and values; false when there was no such key or
+    // the registry could not be changed.
+    virtual bool deleteKey(const QString& key) = 0;
 };
 
 // The program's initialisation file: sections of named integers ("HotKey"/"sk").

@@ -15,7 +15,8 @@ public:
     virtual void stop() = 0;
 };
 
-// Sound output: wave files, tones and the speaker mute. Every call returns at once;
+// Sound output: wave files, tones and the speaker mute; the CD drive's door. Every call
+// returns at once;
 // without a sound device the sound is skipped silently.
 class Sound
 {
@@ -35,4 +36,7 @@ public:
     virtual std::unique_ptr<SoundClip> clip(const QString& path) = 0;
     virtual bool isMuted() const = 0;
     virtual void setMuted(bool muted) = 0;
+    // Opens or closes the door of the CD drive (the multimedia device family); false when
+    // there is no drive or it refuses.
+    virtual bool setCdDoorOpen(bool open) = 0;
 };

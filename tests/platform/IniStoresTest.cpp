@@ -4,9 +4,12 @@
 #include <QProcess>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "platform/linux/DbusSessionServices.h"
+#include "platform/linux/DesktopLauncher.h"
 #include "platform/linux/IniProfile.h"
 #include "platform/linux/IniRegistry.h"
 #include "platform/linux/PosixFiles.h"
@@ -150,4 +153,153 @@ TEST_F(IniStores, ResetAttributesGivesTheOwnerReadAndWrite)
     ASSERT_EQ(stat(path.constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_FALSE(files.resetAttributes(m_dir.file(QStringLiteral("missing"))));
+}
+
+TEST_F(IniStores, RegistryKeysWithSubkeysGoWholeAndTheFileIsPrivate)
+{
+    IniRegistry reg;
+    const QString ie = QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Internet Explorer");
+    ASSERT_TRUE(reg.writeString(ie + QStringLiteral("\\TypedURLs"), QStringLiteral("url1"), QStringLiteral("http://a")));
+    ASSERT_TRUE(reg.writeString(ie + QStringLiteral("\\TypedURLs\\Deeper"), QStringLiteral("x"), QStringLiteral("1")));
+    ASSERT_TRUE(reg.writeString(ie + QStringLiteral("\\TypedURLsOther"), QStringLiteral("y"), QStringLiteral("2")));
+    // A key holding only a subkey exists too.
+    EXPECT_TRUE(reg.keyExists(ie));
+    EXPECT_TRUE(reg.keyExists(ie.toUpper() + QStringLiteral("\\typedurls")));
+    EXPECT_TRUE(reg.deleteKey(ie + QStringLiteral("\\TYPEDURLS")));
+    EXPECT_FALSE(reg.keyExists(ie + QStringLiteral("\\TypedURLs")));
+    EXPECT_FALSE(reg.hasValue(ie + QStringLiteral("\\TypedURLs\\Deeper"), QStringLiteral("x")));
+    EXPECT_EQ(reg.readString(ie + QStringLiteral("\\TypedURLsOther"), QStringLiteral("y")), QStringLiteral("2"));
+    EXPECT_FALSE(reg.deleteKey(ie + QStringLiteral("\\TypedURLs")));
+
+    // The registry holds the auto-logon password: only its owner may read it.
+    struct stat st{};
+    ASSERT_EQ(stat(QFile::encodeName(reg.path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(IniStores, DeletingTheRunKeyTakesTheAutostartEntryAlong)
+{
+    IniRegistry reg;
+    ASSERT_TRUE(reg.writeString(RunKey, QStringLiteral("Quillora"), QStringLiteral("/opt/q/quillora")));
+    ASSERT_TRUE(QFile::exists(IniRegistry::autostartPath()));
+    EXPECT_TRUE(reg.deleteKey(QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION")));
+    EXPECT_FALSE(QFile::exists(IniRegistry::autostartPath()));
+}
+
+TEST(PosixFilesPlaces, TrashFoldersOfEveryVolume)
+{
+    TempDir dir;
+    const uint uid = getuid();
+    const QString home = dir.file(QStringLiteral("home/Trash"));
+    const QString volA = dir.file(QStringLiteral("volA"));
+    const QString volB = dir.file(QStringLiteral("volB"));
+    const QString volC = dir.file(QStringLiteral("volC"));
+    QDir().mkpath(home);
+    // volA: a proper shared .Trash (sticky) with the user's folder, and a .Trash-uid.
+    QDir().mkpath(volA + QStringLiteral("/.Trash/%1").arg(uid));
+    chmod(QFile::encodeName(volA + QStringLiteral("/.Trash")).constData(), 01777);
+    QDir().mkpath(volA + QStringLiteral("/.Trash-%1").arg(uid));
+    // volB: .Trash without the sticky bit is not to be used; .Trash-uid is a link elsewhere.
+    QDir().mkpath(volB + QStringLiteral("/.Trash/%1").arg(uid));
+    chmod(QFile::encodeName(volB + QStringLiteral("/.Trash")).constData(), 0777);
+    symlink(QFile::encodeName(home).constData(), QFile::encodeName(volB + QStringLiteral("/.Trash-%1").arg(uid)).constData());
+    QDir().mkpath(volC);
+    EXPECT_EQ(PosixFiles::trashFoldersFor(home, {volA, volB, volC, dir.file(QStringLiteral("missing"))}, uid),
+              (QStringList{home, volA + QStringLiteral("/.Trash/%1").arg(uid), volA + QStringLiteral("/.Trash-%1").arg(uid)}));
+
+    const QByteArray mountInfo =
+        "22 1 254:1 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+        "23 22 0:21 / /proc rw,nosuid - proc proc rw\n"
+        "24 22 0:5 / /dev rw,nosuid - devtmpfs udev rw\n"
+        "30 22 8:17 / /media/usb\\040stick rw - vfat /dev/sdb1 rw\n"
+        "31 22 0:40 / /tmp rw - tmpfs tmpfs rw\n";
+    EXPECT_EQ(PosixFiles::volumeTops(mountInfo), (QStringList{QStringLiteral("/"), QStringLiteral("/media/usb stick"), QStringLiteral("/tmp")}));
+}
+
+TEST(PosixFilesPlaces, StandardFoldersFollowTheEnvironment)
+{
+    EXPECT_EQ(PosixFiles::documentsFromUserDirs("# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n",
+                                                QStringLiteral("/home/ann")),
+              QStringLiteral("/home/ann/Papers"));
+    EXPECT_EQ(PosixFiles::documentsFromUserDirs("XDG_DOCUMENTS_DIR=\"/data/docs\"\n", QStringLiteral("/home/ann")), QStringLiteral("/data/docs"));
+    EXPECT_TRUE(PosixFiles::documentsFromUserDirs("XDG_MUSIC_DIR=\"$HOME/Music\"\n", QStringLiteral("/home/ann")).isEmpty());
+
+    const QByteArray saved = qgetenv("TMPDIR");
+    const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("TMPDIR", "/var/tmp/mine/");
+    qputenv("XDG_CACHE_HOME", "relative/not/used");
+    PosixFiles files;
+    EXPECT_EQ(files.folder(Files::Folder::Temp), QStringLiteral("/var/tmp/mine"));
+    EXPECT_EQ(files.folder(Files::Folder::Cache), files.folder(Files::Folder::Home) + QStringLiteral("/.cache"));
+    qunsetenv("TMPDIR");
+    EXPECT_EQ(files.folder(Files::Folder::Temp), QStringLiteral("/tmp"));
+    qputenv("TMPDIR", saved);
+    qputenv("XDG_CACHE_HOME", savedCache);
+    if (saved.isNull())
+        qunsetenv("TMPDIR");
+    if (savedCache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+}
+
+TEST(DesktopLauncherPlaces, ShellFoldersOpenTheirPlaces)
+{
+    using Kind = DesktopLauncher::ShellPlace::Kind;
+    PosixFiles files;
+    const struct
+    {
+        const char* id;
+        Kind kind;
+        QString value;
+    } cases[] = {
+        {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}", Kind::Folder, files.folder(Files::Folder::Home)},
+        {"::{450d8fba-ad25-11d0-98a8-0800361b1103}", Kind::Folder, files.folder(Files::Folder::Documents)},
+        {"::{208D2C60-3AEA-1069-A2D7-08002B30309D}", Kind::Url, QStringLiteral("network:///")},
+        {"::{645FF040-5081-101B-9F08-00AA002F954E}", Kind::Folder, files.folder(Files::Folder::Data) + QStringLiteral("/Trash/files")},
+        {"::{2227A280-3AEA-1069-A2DE-08002B30309D}", Kind::Program, QStringLiteral("system-config-printer")},
+        {"/usr/bin/true", Kind::None, QString()},
+    };
+    for (const auto& c : cases) {
+        const DesktopLauncher::ShellPlace place = DesktopLauncher::shellPlace(QString::fromLatin1(c.id));
+        EXPECT_EQ(place.kind, c.kind) << c.id;
+        EXPECT_EQ(place.value, c.value) << c.id;
+    }
+}
+
+TEST(ScreenSaverPrograms, ListedLikeSaverFilesWithTheirLabels)
+{
+    TempDir dir;
+    const QString libexec = dir.file(QStringLiteral("libexec"));
+    const QString lib = dir.file(QStringLiteral("lib"));
+    const QString config = dir.file(QStringLiteral("config"));
+    QDir().mkpath(libexec);
+    QDir().mkpath(lib);
+    QDir().mkpath(config);
+    auto hack = [](const QString& path, bool executable) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(executable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    };
+    hack(libexec + QStringLiteral("/zoom"), true);
+    hack(libexec + QStringLiteral("/anemone"), true);
+    hack(libexec + QStringLiteral("/xscreensaver-getimage"), true); // a helper, not a saver
+    hack(libexec + QStringLiteral("/notes.txt"), false);
+    hack(lib + QStringLiteral("/anemone"), true);                   // the same name again
+    hack(lib + QStringLiteral("/blaster"), true);
+    auto describe = [&](const QString& name, const QByteArray& xml) {
+        QFile f(config + u'/' + name + QStringLiteral(".xml"));
+        f.open(QIODevice::WriteOnly);
+        f.write(xml);
+    };
+    describe(QStringLiteral("zoom"), "<?xml version=\"1.0\"?>\n<screensaver name=\"zoom\" _label=\"Zoom\">\n</screensaver>\n");
+    describe(QStringLiteral("anemone"), "<screensaver name=\"anemone\" _label=\"Anemone\">");
+    describe(QStringLiteral("blaster"), "<screensaver name=\"blaster\">");
+    const QList<SessionServices::ScreenSaverProgram> savers = DbusSessionServices::screenSaverProgramsIn({libexec, lib}, config);
+    EXPECT_EQ(savers, (QList<SessionServices::ScreenSaverProgram>{{QStringLiteral("Anemone"), libexec + QStringLiteral("/anemone")},
+                                                                 {QStringLiteral("Zoom"), libexec + QStringLiteral("/zoom")},
+                                                                 {QStringLiteral("blaster"), lib + QStringLiteral("/blaster")}}));
+    // Without the descriptions every program counts, by its file name.
+    EXPECT_EQ(DbusSessionServices::screenSaverProgramsIn({lib}, dir.file(QStringLiteral("none"))).size(), 2);
 }

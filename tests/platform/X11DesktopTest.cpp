@@ -189,3 +189,46 @@ TEST(LinuxPlatform, FactoryFillsEverySeam)
     EXPECT_EQ(p->desktop->screenGeometry(), QRect(0, 0, 1024, 768));
     EXPECT_FALSE(p->codec->charsetName().isEmpty());
 }
+
+namespace {
+
+// The viewable windows whose WM_CLASS names trayer.
+int viewableTrayers()
+{
+    const ToolResult r = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                              QStringLiteral("--class"), QStringLiteral("trayer")});
+    return r.ok() ? int(r.out.trimmed().split('\n').size()) : 0;
+}
+
+} // namespace
+
+TEST(X11Desktop, TaskBarHidesAndComesBackAlsoWhenTheDesktopObjectGoes)
+{
+    ASSERT_TRUE(waitUntil([] { return viewableTrayers() > 0; }, 5000));
+    {
+        X11Desktop desktop;
+        desktop.setTaskBarVisible(false);
+        EXPECT_TRUE(waitUntil([] { return viewableTrayers() == 0; }, 5000));
+        desktop.setTaskBarVisible(true);
+        EXPECT_TRUE(waitUntil([] { return viewableTrayers() > 0; }, 5000));
+        desktop.setTaskBarVisible(false);
+        ASSERT_TRUE(waitUntil([] { return viewableTrayers() == 0; }, 5000));
+    }
+    // The program ended with the task bar hidden: it is back.
+    EXPECT_TRUE(waitUntil([] { return viewableTrayers() > 0; }, 5000));
+}
+
+TEST(X11Desktop, ScreenSaverSettingsReachTheServerAndNoCompositorRuns)
+{
+    DbusSessionServices session;
+    const std::optional<SessionServices::ScreenSaverState> before = session.screenSaver();
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(session.setScreenSaver({true, 900}));
+    EXPECT_EQ(session.screenSaver(), (SessionServices::ScreenSaverState{true, 900}));
+    ASSERT_TRUE(session.setScreenSaver({false, 0}));
+    EXPECT_EQ(session.screenSaver(), (SessionServices::ScreenSaverState{false, 0}));
+    session.setScreenSaver(*before);
+
+    X11Desktop desktop;
+    EXPECT_FALSE(desktop.hasCompositor());
+}

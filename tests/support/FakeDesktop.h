@@ -123,6 +123,44 @@ public:
     // A desktop that cannot report the mouse buttons.
     void setNoMouseButtons(bool none) { m_noMouseButtons = none; }
 
+    void setWindowClass(quintptr windowId, const QByteArray& className) override
+    {
+        m_classes.insert(windowId, className);
+    }
+
+    QList<DisplayMode> displayModes() const override { return m_modes; }
+    std::optional<DisplayMode> currentDisplayMode() const override { return m_current; }
+    // Accepts a mode of the list (not one marked refused) and makes it current.
+    bool setDisplayMode(const DisplayMode& mode) override
+    {
+        m_modeChanges.append(mode);
+        journalAdd(m_journal, QStringLiteral("setDisplayMode %1x%2").arg(mode.width).arg(mode.height));
+        if (!m_modes.contains(mode) || m_refuseModes)
+            return false;
+        m_current = mode;
+        return true;
+    }
+    void setTaskBarVisible(bool visible) override
+    {
+        m_taskBarVisible = visible;
+        m_taskBarCalls.append(visible);
+        journalAdd(m_journal, QStringLiteral("setTaskBarVisible %1").arg(visible ? 1 : 0));
+    }
+    bool hasCompositor() const override { return m_compositor; }
+
+    void setDisplayModes(const QList<DisplayMode>& modes, std::optional<DisplayMode> current)
+    {
+        m_modes = modes;
+        m_current = current;
+    }
+    void setRefuseModes(bool refuse) { m_refuseModes = refuse; }
+    const QList<DisplayMode>& modeChanges() const { return m_modeChanges; }
+    bool taskBarVisible() const { return m_taskBarVisible; }
+    const QList<bool>& taskBarCalls() const { return m_taskBarCalls; }
+    void setCompositor(bool on) { m_compositor = on; }
+    // The class name the program gave one of its own windows.
+    QByteArray ownWindowClass(quintptr windowId) const { return m_classes.value(windowId); }
+
     void setScreenGeometry(const QRect& screen) { m_screen = screen; }
     void setWorkArea(const QRect& area) { m_workArea = area; }
     // Sets both the screen and the work area.
@@ -182,5 +220,13 @@ private:
     QList<int> m_unregisterCalls;
     QList<Mark> m_marks;
     QSet<QPair<int, int>> m_taken;
+    QList<DisplayMode> m_modes;
+    std::optional<DisplayMode> m_current;
+    QList<DisplayMode> m_modeChanges;
+    bool m_refuseModes = false;
+    bool m_taskBarVisible = true;
+    QList<bool> m_taskBarCalls;
+    bool m_compositor = false;
+    QMap<quintptr, QByteArray> m_classes;
     FakeJournalPtr m_journal;
 };

@@ -59,6 +59,16 @@ public:
         journalAdd(m_journal, QStringLiteral("setMuted %1").arg(muted ? 1 : 0));
     }
 
+    bool setCdDoorOpen(bool open) override
+    {
+        m_cdDoorCalls.append(open);
+        journalAdd(m_journal, QStringLiteral("setCdDoorOpen %1").arg(open ? 1 : 0));
+        return m_hasCdDrive;
+    }
+    // Each setCdDoorOpen request, in order.
+    const QList<bool>& cdDoorCalls() const { return m_cdDoorCalls; }
+    void setHasCdDrive(bool has) { m_hasCdDrive = has; }
+
     const QList<Wave>& waves() const { return m_waves; }
     // Each playTones call, in order.
     const QList<QList<Tone>>& toneRuns() const { return m_toneRuns; }
@@ -90,6 +100,8 @@ private:
     QList<bool> m_muteCalls;
     QStringList m_clips;
     QStringList m_clipEvents;
+    QList<bool> m_cdDoorCalls;
+    bool m_hasCdDrive = true;
     bool m_muted = false;
     FakeJournalPtr m_journal;
 };

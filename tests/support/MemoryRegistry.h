@@ -1,6 +1,7 @@
 #pragma once
 #include <QMap>
 #include <QPair>
+#include <QStringList>
 
 #include "platform/Registry.h"
 
@@ -32,6 +33,29 @@ public:
         return m_values.remove(slot(key, name)) > 0;
     }
 
+    bool keyExists(const QString& key) const override
+    {
+        for (const Entry& e : m_values)
+            if (inTree(e.key, key))
+                return true;
+        return false;
+    }
+    bool deleteKey(const QString& key) override
+    {
+        if (m_failWrites)
+            return false;
+        return m_values.removeIf([&](const auto& it) { return inTree(it.value().key, key); }) > 0;
+    }
+
+    // Every value as "key\\name=value" (key and name as first written), in key order.
+    QStringList dump() const
+    {
+        QStringList out;
+        for (const Entry& e : m_values)
+            out.append(e.key + u'\\' + e.name + u'=' + e.value);
+        return out;
+    }
+
     void setFailWrites(bool fail) { m_failWrites = fail; }
     int writeCount() const { return m_writeCount; }
     int size() const { return int(m_values.size()); }
@@ -43,6 +67,13 @@ private:
         QString name;
         QString value;
     };
+    // The key itself or one of its subkeys.
+    static bool inTree(const QString& key, const QString& root)
+    {
+        return key.compare(root, Qt::CaseInsensitive) == 0
+            || (key.size() > root.size() && key.at(root.size()) == u'\\'
+                && key.left(root.size()).compare(root, Qt::CaseInsensitive) == 0);
+    }
     static QPair<QString, QString> slot(const QString& key, const QString& name)
     {
         return {key.toCaseFolded(), name.toCaseFolded()};

@@ -126,6 +126,9 @@ bool IniFile::save() const
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The temporary file is made private before anything is written into it.
+    if (m_private && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     file.write(text.toUtf8());
     return file.commit();
 }
@@ -194,4 +197,30 @@ bool IniFile::remove(const QString& section, const QString& name)
             }
     }
     return false;
+}
+
+namespace {
+
+bool inTree(const QString& name, const QString& root, QChar separator)
+{
+    return sameName(name, root)
+        || (name.size() > root.size() && name.at(root.size()) == separator
+            && sameName(name.left(root.size()), root));
+}
+
+} // namespace
+
+bool IniFile::hasSectionTree(const QString& section, QChar separator) const
+{
+    for (const Section& s : m_sections)
+        if (inTree(s.name, section, separator))
+            return true;
+    return false;
+}
+
+int IniFile::removeSectionTree(const QString& section, QChar separator)
+{
+    const qsizetype before = m_sections.size();
+    m_sections.removeIf([&](const Section& s) { return inTree(s.name, section, separator); });
+    return int(before - m_sections.size());
 }

@@ -9,7 +9,9 @@
 class IniFile
 {
 public:
-    explicit IniFile(QString path) : m_path(std::move(path)) {}
+    // `privateFile`: the file is written readable and writable by its owner only (mode 0600),
+    // for files that hold passwords.
+    explicit IniFile(QString path, bool privateFile = false) : m_path(std::move(path)), m_private(privateFile) {}
 
     // Reads the file; a missing file is an empty one. False when it exists but is unreadable.
     bool load();
@@ -21,6 +23,11 @@ public:
     void setValue(const QString& section, const QString& name, const QString& value);
     // False when there was no such value. An emptied section is dropped.
     bool remove(const QString& section, const QString& name);
+    // True when the section, or a section whose name starts with it and `separator`, exists.
+    bool hasSectionTree(const QString& section, QChar separator) const;
+    // Removes the section and every section below it (names starting with it and
+    // `separator`); the number removed.
+    int removeSectionTree(const QString& section, QChar separator);
 
     const QString& path() const { return m_path; }
 
@@ -42,5 +49,6 @@ private:
     const Section* findSection(const QString& section) const;
 
     QString m_path;
+    bool m_private = false;
     QList<Section> m_sections;
 };

@@ -61,19 +61,19 @@ bool IniRegistry::isRunValue(const QString& key, const QString& name)
 
 bool IniRegistry::hasValue(const QString& key, const QString& name) const
 {
-    IniFile ini(path());
+    IniFile ini(path(), true);
     return ini.load() && ini.contains(key, name);
 }
 
 QString IniRegistry::readString(const QString& key, const QString& name) const
 {
-    IniFile ini(path());
+    IniFile ini(path(), true);
     return ini.load() ? ini.value(key, name) : QString();
 }
 
 bool IniRegistry::writeString(const QString& key, const QString& name, const QString& value)
 {
-    IniFile ini(path());
+    IniFile ini(path(), true);
     if (!ini.load())
         return false;
     ini.setValue(key, name, value);
@@ -84,7 +84,7 @@ bool IniRegistry::writeString(const QString& key, const QString& name, const QSt
 
 bool IniRegistry::removeValue(const QString& key, const QString& name)
 {
-    IniFile ini(path());
+    IniFile ini(path(), true);
     if (!ini.load() || !ini.remove(key, name))
         return false;
     if (!ini.save())
@@ -111,4 +111,23 @@ bool IniRegistry::applyRunValue(const QString* value)
                              .arg(execArgument(program));
     file.write(text.toUtf8());
     return file.commit();
+}
+
+bool IniRegistry::keyExists(const QString& key) const
+{
+    IniFile ini(path(), true);
+    return ini.load() && ini.hasSectionTree(key, u'\\');
+}
+
+bool IniRegistry::deleteKey(const QString& key)
+{
+    IniFile ini(path(), true);
+    if (!ini.load())
+        return false;
+    const QString run = QStringLiteral("Quillora");
+    const bool hadRunValue = ini.contains(runKey(), run);
+    if (ini.removeSectionTree(key, u'\\') == 0 || !ini.save())
+        return false;
+    // The log-on entry goes with the Run value when the key held it.
+    return !hadRunValue || ini.contains(runKey(), run) || applyRunValue(nullptr);
 }

@@ -4,6 +4,7 @@
 // The emulated registry: $XDG_CONFIG_HOME/Quillora/registry.ini, one section per key path
 // (written as the program names it), one line per value. Keys and value names compare
 // without regard to case. The file is read for every call, so two instances stay in step.
+// It holds the auto-logon password, so it is written with mode 0600.
 //
 // The log-on start value "Quillora" under the current user's Run key is also applied to the
 // desktop: an absolute path writes $XDG_CONFIG_HOME/autostart/quillora.desktop starting that
@@ -18,6 +19,8 @@ public:
     QString readString(const QString& key, const QString& name) const override;
     bool writeString(const QString& key, const QString& name, const QString& value) override;
     bool removeValue(const QString& key, const QString& name) override;
+    bool keyExists(const QString& key) const override;
+    bool deleteKey(const QString& key) override;
 
     QString path() const;
     static QString autostartPath();

@@ -13,6 +13,11 @@
 #include <cmath>
 #include <numbers>
 
+#include <fcntl.h>
+#include <linux/cdrom.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int LeadMs = 40;
@@ -193,4 +198,14 @@ void QtSound::setMuted(bool muted)
 {
     pactl({QStringLiteral("set-sink-mute"), QStringLiteral("@DEFAULT_SINK@"),
            muted ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+bool QtSound::setCdDoorOpen(bool open)
+{
+    const int fd = ::open("/dev/cdrom", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ioctl(fd, open ? CDROMEJECT : CDROMCLOSETRAY, 0) == 0;
+    ::close(fd);
+    return ok;
 }

@@ -22,6 +22,8 @@ public:
     std::unique_ptr<SoundClip> clip(const QString& path) override;
     bool isMuted() const override;
     void setMuted(bool muted) override;
+    // CDROMEJECT / CDROMCLOSETRAY on /dev/cdrom.
+    bool setCdDoorOpen(bool open) override;
 
     // The tones as mono signed 16-bit samples at SampleRate, each exactly its duration
     // (frequency 0 is silence). Short fades at both ends of each tone avoid clicks.

@@ -31,6 +31,9 @@ X11Desktop::X11Desktop(QObject* parent) : Desktop(parent)
         return;
     }
     m_root = it.data->root;
+    // The screen number of DISPLAY (":1.0"), for the per-screen selections.
+    if (const QByteArray display = qgetenv("DISPLAY"); display.lastIndexOf('.') > display.lastIndexOf(':'))
+        m_screenNumber = display.mid(display.lastIndexOf('.') + 1).toInt();
     m_symbols = xcb_key_symbols_alloc(m_connection);
     app->installNativeEventFilter(this);
 }
@@ -39,6 +42,7 @@ X11Desktop::~X11Desktop()
 {
     if (!m_connection)
         return;
+    setTaskBarVisible(true);
     if (auto* app = QCoreApplication::instance())
         app->removeNativeEventFilter(this);
     watchMouseButtons(false);
@@ -233,5 +237,16 @@ void X11Desktop::markToolWindow(quintptr windowId, const QByteArray& property, i
     event.data.data32[3] = 1; // from a normal application
     xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
+}
+
+void X11Desktop::setWindowClass(quintptr windowId, const QByteArray& className)
+{
+    if (!m_connection || !windowId)
+        return;
+    // WM_CLASS holds the instance and the class name, each ending in a zero byte.
+    const QByteArray value = className + '\0' + className + '\0';
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, xcb_window_t(windowId), XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, quint32(value.size()), value.constData());
     xcb_flush(m_connection);
 }

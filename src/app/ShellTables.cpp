@@ -12,6 +12,7 @@
 #include "mail/MailWindows.h"
 #include "panels/PanelPages.h"
 #include "player/PlayerWindows.h"
+#include "systools/SysToolWindows.h"
 
 #include <vector>
 
@@ -24,7 +25,7 @@ const Category kCategories[] = {
     {Panel::IdWork, Skin::WorkButton, u"Diary", makeWorkPage},
     {Panel::IdAlarm, Skin::AlarmButton, u"Alarm", makeAlarmPage},
     {Panel::IdFavorite, Skin::FavoriteButton, u"Favorite", makeFavoritePage},
-    {Panel::IdSysTool, Skin::SysToolButton, u"System Tool", nullptr},
+    {Panel::IdSysTool, Skin::SysToolButton, u"System Tool", makeSysToolPage},
     {Panel::IdBoot, Skin::BootButton, u"Boot custom program at startup", makeBootPage},
     {Panel::IdPlayer, Skin::PlayerButton, u"Player", makePlayerPage},
     {Panel::IdGame, Skin::GameButton, u"Game", makeGamePage},

@@ -8,11 +8,16 @@
 
 // Desktop tests: the private X desktop comes up before the QApplication, which then runs on
 // the xcb platform of that display; the application goes before the desktop does.
+// QUILLORA_TEST_X_SERVER=Xvnc in the test's environment starts Xvnc instead of Xvfb.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     XDisplayFixture desktop;
-    if (!desktop.start()) {
+    XDisplayFixture::Options options;
+    // QUILLORA_TEST_X_SERVER=Xvnc: a display whose modes can change.
+    if (qgetenv("QUILLORA_TEST_X_SERVER") == "Xvnc")
+        options.server = XDisplayFixture::Options::Server::Xvnc;
+    if (!desktop.start(options)) {
         std::fprintf(stderr, "desktop fixture: %s\n", qPrintable(desktop.error()));
         return 1;
     }

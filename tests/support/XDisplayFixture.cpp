@@ -103,7 +103,7 @@ bool XDisplayFixture::fail(const QString& why)
     return false;
 }
 
-bool XDisplayFixture::startServer(int timeoutMs)
+bool XDisplayFixture::startServer(Options::Server server, int timeoutMs)
 {
     // Free numbers have neither a lock file nor a socket; a lost race makes Xvfb exit at
     // once, and the next number is tried.
@@ -113,10 +113,16 @@ bool XDisplayFixture::startServer(int timeoutMs)
             || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
             continue;
         const QString log = m_dir->filePath(QStringLiteral("xvfb.log"));
-        if (!m_xvfb.start(QStringLiteral("Xvfb"),
-                          {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                           QStringLiteral("-noreset")},
+        const QStringList args = server == Options::Server::Xvnc
+            ? QStringList{QStringLiteral(":%1").arg(n), QStringLiteral("-geometry"), QStringLiteral("1024x768"),
+                          QStringLiteral("-depth"), QStringLiteral("24"), QStringLiteral("-SecurityTypes"),
+                          QStringLiteral("None"), QStringLiteral("-rfbport"), QStringLiteral("-1"),
+                          QStringLiteral("-localhost"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-noreset")}
+            : QStringList{QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-noreset")};
+        if (!m_xvfb.start(server == Options::Server::Xvnc ? QStringLiteral("Xvnc") : QStringLiteral("Xvfb"), args,
                           {}, log, log))
             return false;
         const QByteArray name = QStringLiteral(":%1").arg(n).toLatin1();
@@ -152,8 +158,8 @@ bool XDisplayFixture::start(const Options& options)
     qputenv("XDG_DATA_HOME", (home + QStringLiteral("/.local/share")).toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/.cache")).toLocal8Bit());
 
-    if (!startServer(options.timeoutMs))
-        return fail(QStringLiteral("Xvfb did not start (see %1/xvfb.log)").arg(home));
+    if (!startServer(options.server, options.timeoutMs))
+        return fail(QStringLiteral("the X server did not start (see %1/xvfb.log)").arg(home));
     const QByteArray display = displayName().toLatin1();
     qputenv("DISPLAY", display);
     qunsetenv("WAYLAND_DISPLAY");

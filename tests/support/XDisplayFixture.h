@@ -22,6 +22,9 @@ class XDisplayFixture
 public:
     struct Options
     {
+        // The X server: Xvfb (one fixed screen mode), or Xvnc, whose screen lists and switches
+        // display modes through RandR (no VNC port is opened).
+        enum class Server { Xvfb, Xvnc } server = Server::Xvfb;
         bool windowManager = true;
         bool tray = true;
         int timeoutMs = 15000; // for each step
@@ -43,7 +46,7 @@ public:
     QString homePath() const;
 
 private:
-    bool startServer(int timeoutMs);
+    bool startServer(Options::Server server, int timeoutMs);
     bool fail(const QString& why);
 
     std::unique_ptr<QTemporaryDir> m_dir;

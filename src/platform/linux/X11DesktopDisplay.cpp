@@ -113,9 +113,21 @@ std::optional<Desktop::DisplayMode> X11Desktop::currentDisplayMode() const
     return std::nullopt;
 }
 
-bool X11Desktop::setDisplayMode(const DisplayMode& mode)
+bool X11Desktop::setDisplayMode(const DisplayMode& wanted)
 {
-    if (!m_connection || !mode.id)
+    if (!m_connection)
+        return false;
+    // Servers that make modes as they go (Xvnc) may have dropped the mode's id since it was
+    // listed: the same size and refresh under another id stands in for it.
+    DisplayMode mode = wanted;
+    const QList<DisplayMode> listed = displayModes();
+    if (!listed.contains(mode)) {
+        mode.id = 0;
+        for (const DisplayMode& m : listed)
+            if (m.width == wanted.width && m.height == wanted.height && (!mode.id || m.refreshRate == wanted.refreshRate))
+                mode = m;
+    }
+    if (!mode.id)
         return false;
     Reply<xcb_randr_get_screen_resources_current_reply_t> resources(xcb_randr_get_screen_resources_current_reply(
         m_connection, xcb_randr_get_screen_resources_current(m_connection, m_root), nullptr));
@@ -128,7 +140,13 @@ bool X11Desktop::setDisplayMode(const DisplayMode& mode)
         m_connection, xcb_randr_get_crtc_info(m_connection, output.crtc, resources->config_timestamp), nullptr));
     if (!crtc)
         return false;
+    // The connection's setup data keeps the size the screen had at the start: ask for today's.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+    Reply<xcb_get_geometry_reply_t> root(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, m_root), nullptr));
+    if (!root)
+        return false;
+    const int screenW = root->width;
+    const int screenH = root->height;
     // The screen keeps its physical size per pixel (the same dots per inch).
     auto screenSize = [&](int w, int h) {
         const int mmW = screen->width_in_pixels ? int(qint64(w) * screen->width_in_millimeters / screen->width_in_pixels) : w / 4;
@@ -143,8 +161,8 @@ bool X11Desktop::setDisplayMode(const DisplayMode& mode)
         return fine;
     };
     // A larger mode needs the larger screen first; a smaller one shrinks the screen after.
-    const bool grow = mode.width > screen->width_in_pixels || mode.height > screen->height_in_pixels;
-    if (grow && !ok(screenSize(qMax<int>(mode.width, screen->width_in_pixels), qMax<int>(mode.height, screen->height_in_pixels))))
+    const bool grow = mode.width > screenW || mode.height > screenH;
+    if (grow && !ok(screenSize(qMax(mode.width, screenW), qMax(mode.height, screenH))))
         return false;
     const xcb_randr_output_t outputs[1] = {output.output};
     Reply<xcb_randr_set_crtc_config_reply_t> set(xcb_randr_set_crtc_config_reply(
@@ -154,7 +172,7 @@ bool X11Desktop::setDisplayMode(const DisplayMode& mode)
         nullptr));
     if (!set || set->status != XCB_RANDR_SET_CONFIG_SUCCESS)
         return false;
-    if (mode.width != screen->width_in_pixels || mode.height != screen->height_in_pixels)
+    if (grow || mode.width != screenW || mode.height != screenH)
         ok(screenSize(mode.width, mode.height));
     xcb_flush(m_connection);
     return true;

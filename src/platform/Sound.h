@@ -16,8 +16,7 @@ public:
 };
 
 // Sound output: wave files, tones and the speaker mute; the CD drive's door. Every call
-// returns at once;
-// without a sound device the sound is skipped silently.
+// returns at once; without a sound device the sound is skipped silently.
 class Sound
 {
 public:

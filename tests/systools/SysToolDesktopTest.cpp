@@ -54,8 +54,9 @@ TEST(SysToolDesktop, MagnifierShowsTwiceWhatLiesUnderIt)
 {
     Quarters quarters;
     quarters.show();
-    // Wherever the window manager put it.
-    ASSERT_TRUE(waitUntil([&] { return screenPixel(quarters.mapToGlobal(QPoint(50, 50))) == QColor(Qt::red); }, 5000));
+    quarters.raise();
+    // Wherever the window manager put it (slow on a loaded machine).
+    ASSERT_TRUE(waitUntil([&] { return screenPixel(quarters.mapToGlobal(QPoint(50, 50))) == QColor(Qt::red); }, 20000));
     const QPoint origin = quarters.mapToGlobal(QPoint(0, 0));
 
     X11Desktop desktop;

@@ -37,7 +37,7 @@ const Tool kTools[] = {
     {Panel::IdCalculator, Skin::CalculatorButton, u"Calculator", makeCalculatorWindow},
     {Panel::IdMail, Skin::MailButton, u"Mail", makeMailWindow}, // opened through the Mail menu
     {Panel::IdCalendar, Skin::CalendarButton, u"Calendar", makeCalendarWindow},
-    {Panel::IdShortcutKey, Skin::ShortcutKeyButton, u"Shortcut Key", nullptr},
+    {Panel::IdShortcutKey, Skin::ShortcutKeyButton, u"Shortcut Key", makeShortcutKeyWindow},
 };
 
 // The Game page's four games and the Work page's diary, one line each as they come:

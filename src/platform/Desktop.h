@@ -88,7 +88,8 @@ public:
     // not shown again is shown when the desktop object is destroyed, so no window stays
     // unreachable after the program ends.
     virtual void hideWindow(WindowId window) = 0;
-    // Shows a window again, where it was when it was hidden here.
+    // Shows a window again, where it was when it was hidden here; it is among the visible
+    // windows again when this returns.
     virtual void showWindow(WindowId window) = 0;
     virtual WindowPlacement windowPlacement(WindowId window) const = 0;
     // Moves and sizes the window and gives it the placement's state; a null placement does

@@ -14,6 +14,7 @@ struct HotKey
 {
     int flags = 0;      // 1 Shift, 2 Control, 4 Alt
     int virtualKey = 0;
+    friend bool operator==(const HotKey&, const HotKey&) = default;
 };
 
 inline QString section(int hotKeyId)

@@ -14,11 +14,14 @@
 #include "controls/ItemListView.h"
 #include "controls/Skin.h"
 #include "support/TempDir.h"
+#include "systools/CShortcutKeyDlg.h"
 #include "support/TestWait.h"
 #include "controls/TitleStrip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QStackedWidget>
@@ -442,4 +445,33 @@ TEST_F(PanelFixture, TheWorkPagesDiaryRowOpensTheDiaryAndCategorySixIsThePlayer)
     Q_EMIT work->listView()->rowDoubleClicked(0);
     EXPECT_EQ(panel->pageWindow(PageWindow::Diary), diary);
     EXPECT_TRUE(diary->isVisible());
+}
+
+TEST_F(PanelFixture, ShortcutKeyOpensTheWindowHiderWhichHotKey108Reaches)
+{
+    fake.profile().writeInt(QStringLiteral("HotKeyWindow"), QStringLiteral("sk"), 1);
+    fake.profile().writeInt(QStringLiteral("HotKeyWindow"), QStringLiteral("vk"), 'H');
+    const Desktop::WindowId other = fake.desktop().addWindow(QStringLiteral("Other"), QStringLiteral("XTerm"));
+    auto panel = makePanel();
+    // Before the window is first opened there is no window of hot key 108: nothing happens.
+    ASSERT_TRUE(fake.desktop().press(108));
+    EXPECT_TRUE(fake.desktop().isWindowVisible(other));
+
+    panel->openTool(CMarrowbyDlg::IdShortcutKey);
+    auto* hider = qobject_cast<CShortcutKeyDlg*>(panel->toolWindow(CMarrowbyDlg::IdShortcutKey));
+    ASSERT_NE(hider, nullptr);
+    EXPECT_TRUE(hider->isVisible());
+    auto* list = hider->findChild<QTreeWidget*>(QStringLiteral("id1151"));
+    ASSERT_NE(list, nullptr);
+    list->setCurrentItem(list->topLevelItem(0));
+    hider->findChild<QPushButton*>(QStringLiteral("id1045"))->click();
+    hider->hide();
+    // Dispatched by the panel to the window, also while it is closed.
+    ASSERT_TRUE(fake.desktop().press(108));
+    EXPECT_FALSE(fake.desktop().isWindowVisible(other));
+    fake.desktop().press(108);
+    EXPECT_TRUE(fake.desktop().isWindowVisible(other));
+    // Made once, then only shown.
+    panel->openTool(CMarrowbyDlg::IdShortcutKey);
+    EXPECT_EQ(panel->toolWindow(CMarrowbyDlg::IdShortcutKey), hider);
 }

@@ -77,7 +77,7 @@ TEST(X11DesktopWindows, HiddenWindowLeavesTheListAndComesBackAtItsPlace)
     EXPECT_TRUE(visibleWindowsTitled(QStringLiteral("Sample two")).isEmpty());
 
     desktop.showWindow(idOf(id));
-    EXPECT_TRUE(waitUntil([&] { return desktop.visibleWindows().contains(idOf(id)); }, 5000));
+    EXPECT_TRUE(desktop.visibleWindows().contains(idOf(id)));
     EXPECT_TRUE(waitUntil([&] { return frameOf(desktop, id) == frame; }, 5000)) << frameOf(desktop, id).x() << "," << frameOf(desktop, id).y();
     EXPECT_TRUE(isMapped(id));
 }

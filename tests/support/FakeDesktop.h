@@ -35,6 +35,8 @@ public:
     {
         m_registerCalls.append({id, modifiers, virtualKey});
         journalAdd(m_journal, QStringLiteral("registerHotKey %1 %2 %3").arg(id).arg(modifiers).arg(virtualKey));
+        // A new registration replaces the id's old one, even when it fails itself.
+        m_active.remove(id);
         if (virtualKey == 0 || m_taken.contains(qMakePair(modifiers, virtualKey)))
             return false;
         m_active.insert(id, {id, modifiers, virtualKey});

@@ -1,7 +1,9 @@
 // Other programs' top-level windows and the mouse buttons on an X11 desktop.
 #include "platform/linux/X11Desktop.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 #include <QWindow>
 
 #include <cstdlib>
@@ -21,6 +23,9 @@ constexpr quint32 StateAdd = 1;
 
 // The source indication of a pager: window managers honour its requests.
 constexpr quint32 SourcePager = 2;
+
+// How long showWindow waits for the window manager to take a window back.
+constexpr int ManageWaitMs = 1000;
 
 // Waits for a request's outcome and drops its error: a window that went away meanwhile is
 // no fault of the program's.
@@ -320,10 +325,17 @@ void X11Desktop::showWindow(WindowId window)
     succeeded(m_connection, xcb_configure_window_checked(m_connection, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position));
     if (!succeeded(m_connection, xcb_map_window_checked(m_connection, w)))
         return; // gone
-    // The window manager takes the map request before these messages (its events arrive in
-    // the order of our requests), so it has managed the window when it places it.
-    if (hasWindowManager())
-        placeManaged(w, hidden.placement, hidden.extents);
+    if (hasWindowManager()) {
+        // Shown means managed again, as the caller's next look at the desktop expects (the
+        // window manager takes a moment); then it is put where it was, in its new frame.
+        QDeadlineTimer deadline(ManageWaitMs);
+        bool managed = isManaged(w);
+        while (!managed && !deadline.hasExpired()) {
+            QThread::msleep(2);
+            managed = isManaged(w);
+        }
+        placeManaged(w, hidden.placement, managed ? frameExtents(w) : hidden.extents);
+    }
     xcb_flush(m_connection);
 }
 

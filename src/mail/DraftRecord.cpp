@@ -59,8 +59,8 @@ OutgoingMail DraftRecord::outgoing() const
 {
     OutgoingMail out;
     out.fromAddress = mailAddress;
-    out.to = SplitAddresses(receiverText);
-    out.cc = SplitAddresses(copyText);
+    out.to = Mime::parseAddresses(receiverText);
+    out.cc = Mime::parseAddresses(copyText);
     out.senderName = senderName;
     out.subject = subject;
     out.body = body;
@@ -93,6 +93,16 @@ DraftComposer::Result DraftComposer::SaveDraft(const MailAccount& account, const
         return refuse("The setting of the sender's E-Mail is error.");
     if (mail.receiverText.isEmpty())
         return refuse("The setting of the receiver's E-Mail is error.");
+    if (Mime::parseAddresses(mail.receiverText).isEmpty())
+        return refuse("The setting of the receiver's E-Mail is error.");
+    // Addresses that could not stand in the envelope, in either list.
+    for (const QString& text : {mail.receiverText, mail.copyText}) {
+        const QString bad = Mime::unusableAddress(text);
+        if (!bad.isEmpty()) {
+            r.message = QStringLiteral("The address \"%1\" cannot be used.").arg(bad);
+            return r;
+        }
+    }
     const QString unreadable = SmtpClient::unreadableAttachment(mail.attachments);
     if (!unreadable.isEmpty()) {
         r.message = QStringLiteral("The attachment \"%1\" cannot be opened.").arg(unreadable);

@@ -1,355 +1,483 @@
 #include "mail/MailParser.h"
 
-#include "mail/Base64.h"
 #include "storage/DataFile.h"
 #include "platform/TextCodec.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QList>
 
-#include <string_view>
+#include <gmime/gmime.h>
+
+#include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr qint64 kBlock = 1024;
+// Files up to this size are read whole (fastest for the many small messages of a folder);
+// larger ones are read from the file as GMime needs them, their content never held.
+constexpr qint64 kReadWhole = 1 << 20;
+// Attached messages and multiparts nested deeper than this are not walked.
+constexpr int kMaxDepth = 32;
 
-// The bytes of a file, mapped when it has any.
-class FileBytes
+void initGMime()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+
+// Owns one reference of a GObject.
+template <class T>
+class Ref
 {
 public:
-    explicit FileBytes(const QString& path)
+    Ref(T* p = nullptr) : m_p(p) {} // NOLINT: takes the reference it is given
+    ~Ref()
     {
-        const QByteArray native = QFile::encodeName(path);
-        m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-        if (m_fd < 0)
-            return;
-        struct stat st;
-        if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(m_fd);
-            m_fd = -1;
-            return;
-        }
-        m_size = st.st_size;
-        if (m_size > 0) {
-            void* p = ::mmap(nullptr, size_t(m_size), PROT_READ, MAP_PRIVATE, m_fd, 0);
-            if (p == MAP_FAILED) {
-                ::close(m_fd);
-                m_fd = -1;
-                return;
-            }
-            m_data = static_cast<const char*>(p);
-        }
+        if (m_p)
+            g_object_unref(m_p);
     }
-    ~FileBytes()
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    T* get() const { return m_p; }
+    void reset(T* p)
     {
-        if (m_data)
-            ::munmap(const_cast<char*>(m_data), size_t(m_size));
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_p)
+            g_object_unref(m_p);
+        m_p = p;
     }
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
-
-    bool ok() const { return m_fd >= 0; }
-    const char* data() const { return m_data ? m_data : ""; }
-    qint64 size() const { return m_size; }
+    explicit operator bool() const { return m_p != nullptr; }
 
 private:
-    int m_fd = -1;
-    const char* m_data = nullptr;
-    qint64 m_size = 0;
+    T* m_p;
 };
 
-qint64 find(std::string_view hay, std::string_view needle, qint64 from)
+// The parser options: raw 8-bit header text is read as UTF-8, else in the program's
+// code page, else as Windows-1252.
+class Options
 {
-    if (from < 0 || from > qint64(hay.size()))
-        return -1;
-    const size_t at = hay.find(needle, size_t(from));
-    return at == std::string_view::npos ? -1 : qint64(at);
+public:
+    explicit Options(const TextCodec& codec)
+    {
+        initGMime();
+        m_options = g_mime_parser_options_new();
+        m_fallback = codec.charsetName();
+        const char* charsets[] = {"UTF-8", m_fallback.isEmpty() ? "windows-1252" : m_fallback.constData(), "windows-1252",
+                                  nullptr};
+        g_mime_parser_options_set_fallback_charsets(m_options, charsets);
+    }
+    ~Options() { g_mime_parser_options_free(m_options); }
+    Options(const Options&) = delete;
+    Options& operator=(const Options&) = delete;
+    GMimeParserOptions* get() const { return m_options; }
+
+private:
+    GMimeParserOptions* m_options = nullptr;
+    QByteArray m_fallback;
+};
+
+// A stream on the file: its bytes in memory when small, the file itself when large.
+GMimeStream* openStream(const QString& path, qint64* size)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    *size = st.st_size;
+    if (st.st_size > kReadWhole)
+        return g_mime_stream_fs_new(fd); // the stream owns the descriptor
+    GByteArray* bytes = g_byte_array_sized_new(guint(st.st_size));
+    g_byte_array_set_size(bytes, guint(st.st_size));
+    qint64 got = 0;
+    while (got < st.st_size) {
+        const ssize_t n = ::read(fd, bytes->data + got, size_t(st.st_size - got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    g_byte_array_set_size(bytes, guint(got));
+    *size = got;
+    return g_mime_stream_mem_new_with_byte_array(bytes); // the stream owns the bytes
 }
 
-qint64 findChar(std::string_view hay, char c, qint64 from)
+bool startsWithNoCase(const char* p, qint64 n, const char* prefix)
 {
-    if (from < 0 || from > qint64(hay.size()))
-        return -1;
-    const size_t at = hay.find(c, size_t(from));
-    return at == std::string_view::npos ? -1 : qint64(at);
+    const qint64 len = qint64(strlen(prefix));
+    return n >= len && g_ascii_strncasecmp(p, prefix, gsize(len)) == 0;
 }
 
-// The end of a value that runs to the next line feed: the CR of a CRLF is not part of it.
-qint64 valueEnd(std::string_view text, qint64 start)
+// The end of the envelope lines ("MAIL FROM:", "RCPT TO:") that open the drafts and sent
+// files of the program's earlier layout; 0 for any other file.
+gint64 envelopeEnd(GMimeStream* s)
 {
-    qint64 lf = findChar(text, '\n', start);
-    if (lf < 0)
-        lf = qint64(text.size());
-    if (lf > start && text[size_t(lf - 1)] == '\r')
-        --lf;
-    return lf;
+    QByteArray head(65536, Qt::Uninitialized);
+    g_mime_stream_reset(s);
+    const ssize_t n = g_mime_stream_read(s, head.data(), size_t(head.size()));
+    g_mime_stream_reset(s);
+    gint64 pos = 0;
+    while (n > 0 && pos < n) {
+        const char* p = head.constData() + pos;
+        if (!startsWithNoCase(p, n - pos, "MAIL FROM:") && !startsWithNoCase(p, n - pos, "RCPT TO:"))
+            break;
+        const void* lf = memchr(p, '\n', size_t(n - pos));
+        if (!lf)
+            break;
+        pos = static_cast<const char*>(lf) - head.constData() + 1;
+    }
+    return pos;
 }
 
-// Whether base64 data yields at least one byte: after the line ends where the first group
-// would start, two more characters make a group that gives a byte.
-bool yieldsData(std::string_view data)
+struct Range
 {
-    size_t i = 0;
-    while (i < data.size() && (data[i] == '\r' || data[i] == '\n'))
-        ++i;
-    return data.size() - i >= 2;
+    gint64 start, end;
+};
+
+// The parts of the earlier layout's multipart with an empty boundary: the text part from
+// the end of the header up to the first line "--", then one part after each such line, up
+// to the closing line "----". The line end before a delimiter line belongs to it.
+QList<Range> earlierLayoutParts(GMimeStream* s, gint64 bodyStart)
+{
+    QList<Range> parts;
+    if (g_mime_stream_seek(s, bodyStart, GMIME_STREAM_SEEK_SET) < 0)
+        return parts;
+    char buf[65536];
+    gint64 at = bodyStart;          // offset of buf[0]
+    gint64 partStart = -1;          // a part starts at its first byte that is no line end
+    QByteArray line;                // the first bytes of the current line
+    qint64 lineLength = 0;
+    gint64 lineEndBefore = bodyStart; // where the line end before the current line starts
+    char prev = 0;
+    bool closed = false;
+    for (ssize_t n; !closed && (n = g_mime_stream_read(s, buf, sizeof buf)) > 0; at += n) {
+        for (ssize_t i = 0; i < n && !closed; prev = buf[i], ++i) {
+            const char c = buf[i];
+            if (partStart < 0 && c != '\r' && c != '\n')
+                partStart = at + i;
+            if (c != '\n') {
+                if (lineLength < 6)
+                    line += c;
+                ++lineLength;
+                continue;
+            }
+            if (line.endsWith('\r') && lineLength <= 6)
+                line.chop(1);
+            if (lineLength <= 6 && (line == "--" || line == "----") && partStart >= 0) {
+                parts.append({partStart, qMax(partStart, lineEndBefore)});
+                closed = line == "----";
+                partStart = at + i + 1;
+            }
+            lineEndBefore = prev == '\r' ? at + i - 1 : at + i;
+            line.clear();
+            lineLength = 0;
+        }
+    }
+    if (!closed && partStart >= 0) {
+        const gint64 end = g_mime_stream_length(s);
+        if (end > partStart)
+            parts.append({partStart, end});
+    }
+    return parts;
 }
 
-QString trimSpaces(const QString& s)
+bool isType(GMimeObject* o, const char* type, const char* subtype = "*")
 {
-    qsizetype b = 0, e = s.size();
-    while (b < e && (s[b] == QLatin1Char(' ') || s[b] == QLatin1Char('\t')))
-        ++b;
-    while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t')))
-        --e;
-    return s.mid(b, e - b);
+    GMimeContentType* ct = g_mime_object_get_content_type(o);
+    return ct && g_mime_content_type_is_type(ct, type, subtype);
+}
+
+// What the record is made of, gathered by walking the parts in reading order.
+struct Gathered
+{
+    QString plain, html;
+    bool havePlain = false, haveHtml = false;
+    QStringList names;
+    QList<GMimeObject*> attachments; // alive as long as the walk's objects
+};
+
+class Walker
+{
+public:
+    Walker(const TextCodec& codec, GMimeParserOptions* options, GMimeStream* stream, bool wantText)
+        : m_codec(codec), m_options(options), m_stream(stream), m_wantText(wantText)
+    {
+    }
+    ~Walker()
+    {
+        for (GObject* o : m_owned)
+            g_object_unref(o);
+    }
+    Walker(const Walker&) = delete;
+    Walker& operator=(const Walker&) = delete;
+
+    Gathered found;
+
+    void message(GMimeMessage* m, gint64 bodyStart, int depth)
+    {
+        GMimeObject* body = g_mime_message_get_mime_part(m);
+        if (!body)
+            return;
+        // (The multipart's own getter makes up a boundary when there is none.)
+        const char* boundary = g_mime_object_get_content_type_parameter(body, "boundary");
+        if (GMIME_IS_MULTIPART(body) && (!boundary || !*boundary) && bodyStart >= 0) {
+            earlierLayout(bodyStart, depth);
+            return;
+        }
+        visit(body, depth);
+    }
+
+private:
+    void earlierLayout(gint64 bodyStart, int depth)
+    {
+        for (const Range& r : earlierLayoutParts(m_stream, bodyStart)) {
+            Ref<GMimeStream> sub(g_mime_stream_substream(m_stream, r.start, r.end));
+            Ref<GMimeParser> parser(g_mime_parser_new_with_stream(sub.get()));
+            GMimeObject* part = g_mime_parser_construct_part(parser.get(), m_options);
+            if (!part)
+                continue;
+            m_owned.append(G_OBJECT(part));
+            visit(part, depth + 1);
+        }
+    }
+
+    void visit(GMimeObject* o, int depth)
+    {
+        if (!o || depth > kMaxDepth)
+            return;
+        if (GMIME_IS_MULTIPART(o)) {
+            GMimeMultipart* mp = GMIME_MULTIPART(o);
+            const int n = g_mime_multipart_get_count(mp);
+            for (int i = 0; i < n; ++i)
+                visit(g_mime_multipart_get_part(mp, i), depth + 1);
+            return;
+        }
+        const QString name = nameOf(o);
+        const char* disposition = g_mime_object_get_disposition(o);
+        const bool attachment = (disposition && g_ascii_strcasecmp(disposition, "attachment") == 0)
+            || (!name.isEmpty() && !isType(o, "text"));
+        if (attachment) {
+            found.names.append(name.isEmpty() ? QStringLiteral("attachment") : name);
+            found.attachments.append(o);
+            return;
+        }
+        if (GMIME_IS_MESSAGE_PART(o)) {
+            GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(o));
+            if (inner)
+                message(inner, -1, depth + 1);
+            return;
+        }
+        if (!GMIME_IS_PART(o) || !m_wantText)
+            return;
+        if (!found.havePlain && isType(o, "text", "plain")) {
+            found.plain = text(GMIME_PART(o));
+            found.havePlain = true;
+        } else if (!found.haveHtml && isType(o, "text", "html")) {
+            found.html = text(GMIME_PART(o));
+            found.haveHtml = true;
+        }
+    }
+
+    QString nameOf(GMimeObject* o) const
+    {
+        const char* name = GMIME_IS_PART(o) ? g_mime_part_get_filename(GMIME_PART(o)) : nullptr;
+        if (!name)
+            name = g_mime_object_get_content_disposition_parameter(o, "filename");
+        if (!name)
+            name = g_mime_object_get_content_type_parameter(o, "name");
+        if (!name)
+            return {};
+        if (strstr(name, "=?")) {
+            char* decoded = g_mime_utils_header_decode_text(m_options, name);
+            const QString s = QString::fromUtf8(decoded).trimmed();
+            g_free(decoded);
+            return s;
+        }
+        return QString::fromUtf8(name).trimmed();
+    }
+
+    // The part's content decoded from its transfer encoding and charset.
+    QString text(GMimePart* part) const
+    {
+        GMimeDataWrapper* content = g_mime_part_get_content(part);
+        if (!content)
+            return {};
+        Ref<GMimeStream> mem(g_mime_stream_mem_new());
+        g_mime_data_wrapper_write_to_stream(content, mem.get());
+        GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(mem.get()));
+        const char* data = reinterpret_cast<const char*>(bytes->data);
+        const gsize size = bytes->len;
+        const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
+        if (charset && g_ascii_strcasecmp(charset, "utf-8") != 0 && g_ascii_strcasecmp(charset, "us-ascii") != 0) {
+            iconv_t cd = g_mime_iconv_open("UTF-8", charset);
+            if (cd != iconv_t(-1)) {
+                char* converted = g_mime_iconv_strndup(cd, data, size);
+                g_mime_iconv_close(cd);
+                if (converted) {
+                    const QString s = QString::fromUtf8(converted);
+                    g_free(converted);
+                    return s;
+                }
+            }
+        }
+        if (g_utf8_validate(data, gssize(size), nullptr))
+            return QString::fromUtf8(data, qsizetype(size));
+        // Undeclared 8-bit text: the program's code page, else Windows-1252.
+        const QByteArray raw(data, qsizetype(size));
+        const QString s = m_codec.toUnicode(raw);
+        if (!s.contains(QChar::ReplacementCharacter))
+            return s;
+        return LocaleTextCodec("windows-1252").toUnicode(raw);
+    }
+
+    const TextCodec& m_codec;
+    GMimeParserOptions* m_options;
+    GMimeStream* m_stream;
+    bool m_wantText;
+    QList<GObject*> m_owned;
+};
+
+QString headerText(GMimeParserOptions* options, const char* raw)
+{
+    // Unfolded (line ends removed), trimmed, encoded words decoded.
+    QByteArray v(raw);
+    v.replace("\r", "");
+    v.replace("\n", "");
+    v = v.trimmed();
+    char* decoded = g_mime_utils_header_decode_text(options, v.constData());
+    QString s = QString::fromUtf8(decoded).trimmed();
+    g_free(decoded);
+    return s;
+}
+
+// The value of the last header of that name, as shown.
+QString headerValue(GMimeParserOptions* options, GMimeObject* o, const char* name)
+{
+    GMimeHeaderList* list = g_mime_object_get_header_list(o);
+    const char* raw = nullptr;
+    const int n = g_mime_header_list_get_count(list);
+    for (int i = 0; i < n; ++i) {
+        GMimeHeader* h = g_mime_header_list_get_header_at(list, i);
+        if (g_ascii_strcasecmp(g_mime_header_get_name(h), name) == 0)
+            raw = g_mime_header_get_raw_value(h);
+    }
+    return raw ? headerText(options, raw) : QString();
+}
+
+// One parse of a stream: the message (null for a file without any message header), its
+// walk, and the record fields.
+struct Parsed
+{
+    Ref<GMimeStream> sub;
+    Ref<GMimeParser> parser;
+    Ref<GMimeMessage> message;
+};
+
+bool parseStream(GMimeStream* stream, GMimeParserOptions* options, Parsed& p)
+{
+    const gint64 skip = envelopeEnd(stream);
+    p.sub.reset(g_mime_stream_substream(stream, skip, -1));
+    p.parser.reset(g_mime_parser_new_with_stream(p.sub.get()));
+    g_mime_parser_set_persist_stream(p.parser.get(), TRUE);
+    p.message.reset(g_mime_parser_construct_message(p.parser.get(), options));
+    return p.message && g_mime_header_list_get_count(g_mime_object_get_header_list(GMIME_OBJECT(p.message.get()))) > 0;
 }
 
 } // namespace
 
-struct MailParser::Walk
-{
-    QString sender, subject, date, to, encoding;
-    bool isMail = false;
-    qint64 bodyStart = 0, bodyEnd = 0;
-    QList<Part> parts;
-};
-
 MailParser::MailParser(QString programDir, const TextCodec& codec)
     : m_programDir(std::move(programDir)), m_codec(codec)
 {
+    initGMime();
 }
 
 QString MailParser::DecodeHeader(const QString& value) const
 {
-    const QString v = trimSpaces(value);
-    const qsizetype last = v.lastIndexOf(QLatin1Char('?'));
-    if (last <= 0)
-        return v;
-    const qsizetype before = v.lastIndexOf(QLatin1Char('?'), last - 1);
-    if (before < 0)
-        return v;
-    const QByteArray text = m_codec.fromUnicode(v.mid(before + 1, last - before - 1));
-    QByteArray bytes = Base64Decode(text);
-    const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0)
-        bytes.truncate(zero);
-    return m_codec.toUnicode(bytes);
+    const Options options(m_codec);
+    return headerText(options.get(), value.toUtf8().constData());
 }
 
-bool MailParser::walk(const char* data, qint64 size, Walk& w) const
+namespace {
+
+MailParser::Result recordOf(GMimeStream* stream, qint64 size, const QString& path, const TextCodec& codec)
 {
-    const std::string_view file(data, size_t(size));
-
-    // The header text: the first three blocks, each up to its first zero byte. `origin`
-    // maps a position of the header text back to its byte offset in the file. A line feed
-    // stands before the text so a header on the very first line is found too.
-    QByteArray head("\n");
-    struct Piece { qint64 headStart, fileStart, length; };
-    QList<Piece> pieces;
-    for (qint64 b = 0; b < 3 && b * kBlock < size; ++b) {
-        const qint64 start = b * kBlock;
-        const qint64 avail = qMin(kBlock, size - start);
-        const void* zero = memchr(data + start, 0, size_t(avail));
-        const qint64 len = zero ? static_cast<const char*>(zero) - (data + start) : avail;
-        pieces.append({head.size(), start, len});
-        head.append(data + start, len);
-    }
-    auto origin = [&](qint64 headPos) -> qint64 {
-        for (const Piece& p : pieces)
-            if (headPos >= p.headStart && headPos < p.headStart + p.length)
-                return p.fileStart + (headPos - p.headStart);
-        return pieces.isEmpty() ? 0 : pieces.last().fileStart + pieces.last().length;
-    };
-    const std::string_view h(head.constData(), size_t(head.size()));
-
-    auto value = [&](qint64 start) {
-        const qint64 end = valueEnd(h, start);
-        return m_codec.toUnicode(QByteArray(head.constData() + start, end - start));
-    };
-
-    qint64 pos = -1;
-    QString rawTo;
-    for (qint64 i = findChar(h, '\n', 0); i >= 0; i = findChar(h, '\n', i + 1)) {
-        const std::string_view at = h.substr(size_t(i));
-        if (at.starts_with("\nFrom:")) {
-            w.sender = DecodeHeader(value(i + 6));
-        } else if (at.starts_with("\nTo:")) {
-            const QString raw = value(i + 4);
-            const qsizetype eq = raw.lastIndexOf(QLatin1Char('='));
-            const QString tail = eq >= 0 ? raw.mid(eq + 1) : QString();
-            QString v = DecodeHeader(raw);
-            while (!v.isEmpty() && tail.contains(v.back()))
-                v.chop(1);
-            w.to = v + tail;
-        } else if (at.starts_with("\nSubject:")) {
-            w.subject = DecodeHeader(value(i + 9));
-        } else if (at.starts_with("\nDate:")) {
-            w.date = DecodeHeader(value(i + 6));
-        } else if (at.starts_with("\nContent-Transfer-Encoding:")) {
-            w.encoding = trimSpaces(value(i + 27));
-            pos = origin(i + 26);
-            break;
-        }
-    }
-    if (pos < 0)
-        pos = origin(head.size());
-
-    if (!w.to.contains(QLatin1Char('@')))
-        return false;
-
-    // The body: from the encoding line to the first "--".
-    const qint64 dash = find(file, "--", pos);
-    if (dash < 0)
-        return false;
-    w.isMail = true;
-    const qint64 lf = findChar(file, '\n', pos);
-    qint64 start = dash;
-    if (lf >= 0 && lf < dash) {
-        start = lf + 1;
-        // Skip the empty line that ends the part header.
-        if (file.substr(size_t(start)).starts_with("\r\n"))
-            start += 2;
-        else if (file.substr(size_t(start)).starts_with("\n"))
-            start += 1;
-        start = qMin(start, dash);
-    }
-    w.bodyStart = start;
-    w.bodyEnd = dash;
-    qint64 p = dash + 2;
-
-    // The attachments: parts whose header names a Content-Disposition of attachment.
-    while (size - p > 2) {
-        const qint64 blank = find(file, "\n\r\n", p);
-        if (blank < 0)
-            break;
-        const std::string_view t = file.substr(size_t(p), size_t(blank + 3 - p));
-        p = blank + 3;
-        const qint64 cd = find(t, "Content-Disposition", 0);
-        if (cd < 0)
-            continue;
-        const qint64 att = find(t, "attachment", cd + 10);
-        if (att < 0)
-            continue;
-        const qint64 nameLf = findChar(t, '\n', att);
-        qint64 nameStart = att + 20;
-        qint64 nameEnd = nameLf < 0 ? -1 : valueEnd(t, att);
-        if (nameEnd <= nameStart) {
-            // A folded header: take the file name from its own parameter.
-            qint64 fn = -1;
-            for (qint64 k = att; k + 9 <= qint64(t.size()); ++k)
-                if (QByteArray::fromRawData(t.data() + k, 9).compare("filename=", Qt::CaseInsensitive) == 0) {
-                    fn = k;
-                    break;
-                }
-            if (fn < 0)
-                continue;
-            nameStart = fn;
-            nameEnd = valueEnd(t, fn);
-            if (nameEnd <= nameStart)
-                continue;
-        }
-        QString name = m_codec.toUnicode(QByteArray(t.data() + nameStart, nameEnd - nameStart));
-        const qsizetype eq = name.indexOf(QLatin1Char('='));
-        if (eq >= 0)
-            name = name.mid(eq + 1);
-        while (name.startsWith(QLatin1Char('"')))
-            name.remove(0, 1);
-        while (name.endsWith(QLatin1Char('"')))
-            name.chop(1);
-        name = DecodeHeader(name);
-
-        // The data runs to the first "=" (padding) or "--" (the next delimiter).
-        Part part{name, p, p};
-        if (size - p > 2) {
-            const qint64 dashAt = find(file, "--", p);
-            const std::string_view region = file.substr(0, size_t(dashAt < 0 ? size : dashAt));
-            const qint64 eqAt = findChar(region, '=', p);
-            const qint64 stop = eqAt >= 0 ? eqAt : dashAt;
-            if (stop < 0) {
-                part.dataEnd = size;
-                p = size;
-            } else {
-                part.dataEnd = stop;
-                p = stop + 2;
-            }
-        }
-        if (yieldsData(file.substr(size_t(part.dataStart), size_t(part.dataEnd - part.dataStart))))
-            w.parts.append(part);
-        else
-            p += 1;
-    }
-    return true;
+    const qint32 size32 = qint32(qMin<qint64>(size, std::numeric_limits<qint32>::max()));
+    const Options options(codec);
+    Parsed p;
+    if (!parseStream(stream, options.get(), p))
+        return NonMailRecord{size32, path};
+    MailRecord r;
+    GMimeObject* top = GMIME_OBJECT(p.message.get());
+    r.sender = headerValue(options.get(), top, "From");
+    r.subject = headerValue(options.get(), top, "Subject");
+    r.date = headerValue(options.get(), top, "Date");
+    r.size = size32;
+    r.path = path;
+    Walker w(codec, options.get(), p.sub.get(), true);
+    w.message(p.message.get(), g_mime_parser_get_headers_end(p.parser.get()), 0);
+    r.bodyText = w.found.havePlain ? w.found.plain : w.found.haveHtml ? MailParser::htmlToText(w.found.html) : QString();
+    r.attachments = w.found.names;
+    return r;
 }
+
+} // namespace
 
 MailParser::Result MailParser::parseBytes(const char* data, qint64 size, const QString& path) const
 {
-    Walk w;
-    const qint32 size32 = qint32(qMin<qint64>(size, std::numeric_limits<qint32>::max()));
-    if (!walk(data, size, w))
-        return NonMailRecord{size32, path};
-    MailRecord r;
-    r.sender = w.sender;
-    r.subject = w.subject;
-    r.date = w.date;
-    r.size = size32;
-    r.path = path;
-    QByteArray body(data + w.bodyStart, w.bodyEnd - w.bodyStart);
-    if (w.encoding == QLatin1String("base64"))
-        body = Base64Decode(body);
-    const qsizetype zero = body.indexOf('\0');
-    if (zero >= 0)
-        body.truncate(zero);
-    r.bodyText = m_codec.toUnicode(body);
-    for (const Part& p : w.parts)
-        r.attachments.append(p.name);
-    return r;
+    Ref<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data, size_t(size)));
+    return recordOf(stream.get(), size, path, m_codec);
 }
 
 MailParser::Result MailParser::Parse(const QString& path) const
 {
     DataFile::resetAttributes(path);
-    FileBytes f(path);
-    if (!f.ok())
+    qint64 size = 0;
+    Ref<GMimeStream> stream(openStream(path, &size));
+    if (!stream)
         return std::monostate{};
-    return parseBytes(f.data(), f.size(), path);
+    return recordOf(stream.get(), size, path, m_codec);
 }
 
 bool MailParser::ExtractAttachment(const QString& path, int k, const QString& destination, Fallback fallback) const
 {
-    FileBytes f(path);
-    if (!f.ok())
+    qint64 size = 0;
+    Ref<GMimeStream> stream(openStream(path, &size));
+    if (!stream || k < 0)
         return false;
-    Walk w;
-    if (!walk(f.data(), f.size(), w) || k < 0 || k >= w.parts.size())
+    const Options options(m_codec);
+    Parsed p;
+    if (!parseStream(stream.get(), options.get(), p))
         return false;
-    const Part& part = w.parts[k];
+    Walker w(m_codec, options.get(), p.sub.get(), false);
+    w.message(p.message.get(), g_mime_parser_get_headers_end(p.parser.get()), 0);
+    if (k >= w.found.attachments.size())
+        return false;
+    GMimeObject* part = w.found.attachments[k];
 
     // Decode into the scratch file first, then copy it to the destination.
     const QString scratchPath = m_programDir + scratchName();
     QFile scratch(scratchPath);
     if (!scratch.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return false;
-    Base64Decoder decoder;
-    QByteArray out;
-    constexpr qint64 kChunk = 1 << 16;
     bool written = true;
-    for (qint64 at = part.dataStart; at < part.dataEnd && written; at += kChunk) {
-        out.clear();
-        decoder.feed(f.data() + at, qMin(kChunk, part.dataEnd - at), out);
-        written = scratch.write(out) == out.size();
+    {
+        Ref<GMimeStream> out(g_mime_stream_fs_new(::dup(scratch.handle())));
+        if (GMIME_IS_PART(part)) {
+            GMimeDataWrapper* content = g_mime_part_get_content(GMIME_PART(part));
+            written = !content || g_mime_data_wrapper_write_to_stream(content, out.get()) >= 0;
+        } else if (GMIME_IS_MESSAGE_PART(part)) {
+            GMimeMessage* inner = g_mime_message_part_get_message(GMIME_MESSAGE_PART(part));
+            written = !inner || g_mime_object_write_to_stream(GMIME_OBJECT(inner), nullptr, out.get()) >= 0;
+        }
+        written = g_mime_stream_flush(out.get()) == 0 && written;
     }
-    out.clear();
-    decoder.finish(out);
-    written = written && scratch.write(out) == out.size();
 
     QFile target(destination);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -365,6 +493,7 @@ bool MailParser::ExtractAttachment(const QString& path, int k, const QString& de
             return false;
         }
     }
+    constexpr qint64 kChunk = 1 << 16;
     scratch.seek(0);
     QByteArray block;
     while (written && !(block = scratch.read(kChunk)).isEmpty())
@@ -374,6 +503,111 @@ bool MailParser::ExtractAttachment(const QString& path, int k, const QString& de
     scratch.close();
     scratch.remove();
     return written;
+}
+
+QString MailParser::htmlToText(const QString& html)
+{
+    static const QHash<QString, QChar> entities{
+        {QStringLiteral("amp"), QLatin1Char('&')},   {QStringLiteral("lt"), QLatin1Char('<')},
+        {QStringLiteral("gt"), QLatin1Char('>')},    {QStringLiteral("quot"), QLatin1Char('"')},
+        {QStringLiteral("apos"), QLatin1Char('\'')}, {QStringLiteral("nbsp"), QChar(0xa0)},
+        {QStringLiteral("copy"), QChar(0xa9)},       {QStringLiteral("reg"), QChar(0xae)},
+        {QStringLiteral("euro"), QChar(0x20ac)},     {QStringLiteral("hellip"), QChar(0x2026)},
+        {QStringLiteral("mdash"), QChar(0x2014)},    {QStringLiteral("ndash"), QChar(0x2013)},
+        {QStringLiteral("laquo"), QChar(0xab)},      {QStringLiteral("raquo"), QChar(0xbb)},
+        {QStringLiteral("auml"), QChar(0xe4)},       {QStringLiteral("ouml"), QChar(0xf6)},
+        {QStringLiteral("uuml"), QChar(0xfc)},       {QStringLiteral("Auml"), QChar(0xc4)},
+        {QStringLiteral("Ouml"), QChar(0xd6)},       {QStringLiteral("Uuml"), QChar(0xdc)},
+        {QStringLiteral("szlig"), QChar(0xdf)},      {QStringLiteral("eacute"), QChar(0xe9)},
+        {QStringLiteral("egrave"), QChar(0xe8)},     {QStringLiteral("agrave"), QChar(0xe0)},
+        {QStringLiteral("ccedil"), QChar(0xe7)},     {QStringLiteral("rsquo"), QChar(0x2019)},
+        {QStringLiteral("lsquo"), QChar(0x2018)},    {QStringLiteral("rdquo"), QChar(0x201d)},
+        {QStringLiteral("ldquo"), QChar(0x201c)},    {QStringLiteral("bull"), QChar(0x2022)},
+    };
+    static const QStringList blocks{QStringLiteral("p"),  QStringLiteral("div"), QStringLiteral("br"), QStringLiteral("tr"),
+                                    QStringLiteral("li"), QStringLiteral("h1"),  QStringLiteral("h2"), QStringLiteral("h3"),
+                                    QStringLiteral("h4"), QStringLiteral("table"), QStringLiteral("blockquote"),
+                                    QStringLiteral("hr"), QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("pre")};
+    QString out;
+    out.reserve(html.size());
+    bool space = false; // a run of white space waits to be written as one space
+    auto newline = [&] {
+        while (out.endsWith(QLatin1Char(' ')))
+            out.chop(1);
+        if (!out.isEmpty() && !out.endsWith(QLatin1String("\n\n")))
+            out += QLatin1Char('\n');
+        space = false;
+    };
+    const qsizetype n = html.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('<')) {
+            if (html.mid(i, 4) == QLatin1String("<!--")) {
+                const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+                i = end < 0 ? n : end + 3;
+                continue;
+            }
+            const qsizetype end = html.indexOf(QLatin1Char('>'), i);
+            if (end < 0)
+                break;
+            QString tag = html.mid(i + 1, end - i - 1).trimmed();
+            const bool closing = tag.startsWith(QLatin1Char('/'));
+            if (closing)
+                tag.remove(0, 1);
+            qsizetype nameEnd = 0;
+            while (nameEnd < tag.size() && tag[nameEnd].isLetterOrNumber())
+                ++nameEnd;
+            const QString name = tag.left(nameEnd).toLower();
+            i = end + 1;
+            if (!closing && (name == QLatin1String("script") || name == QLatin1String("style") || name == QLatin1String("head")
+                             || name == QLatin1String("title"))) {
+                const qsizetype close = html.indexOf(QLatin1String("</") + name, i, Qt::CaseInsensitive);
+                const qsizetype closeEnd = close < 0 ? -1 : html.indexOf(QLatin1Char('>'), close);
+                i = closeEnd < 0 ? n : closeEnd + 1;
+                continue;
+            }
+            if (blocks.contains(name))
+                newline();
+            else if (name == QLatin1String("td") || name == QLatin1String("th"))
+                space = true;
+            continue;
+        }
+        if (c == QLatin1Char('&')) {
+            const qsizetype semi = html.indexOf(QLatin1Char(';'), i);
+            if (semi > i && semi - i <= 10) {
+                const QString ent = html.mid(i + 1, semi - i - 1);
+                char32_t code = 0;
+                if (ent.startsWith(QLatin1String("#x")) || ent.startsWith(QLatin1String("#X")))
+                    code = ent.mid(2).toUInt(nullptr, 16);
+                else if (ent.startsWith(QLatin1Char('#')))
+                    code = ent.mid(1).toUInt();
+                else if (entities.contains(ent))
+                    code = entities.value(ent).unicode();
+                if (code > 0 && code <= 0x10ffff) {
+                    if (space && !out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+                        out += QLatin1Char(' ');
+                    space = false;
+                    out += QString::fromUcs4(&code, 1);
+                    i = semi + 1;
+                    continue;
+                }
+            }
+        }
+        if (c.isSpace()) {
+            space = true;
+            ++i;
+            continue;
+        }
+        if (space && !out.isEmpty() && !out.endsWith(QLatin1Char('\n')))
+            out += QLatin1Char(' ');
+        space = false;
+        out += c;
+        ++i;
+    }
+    while (out.endsWith(QLatin1Char('\n')) || out.endsWith(QLatin1Char(' ')))
+        out.chop(1);
+    out.replace(QChar(0xa0), QLatin1Char(' '));
+    return out;
 }
 
 QString MailParser::plainFileName(const QString& name)

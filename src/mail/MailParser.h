@@ -9,10 +9,10 @@
 
 class TextCodec;
 
-// Reads the program's own message files and typical received messages: a handful of
-// header names, the text between the first text-part header and the first "--" as the
-// body, and the attachments found by their Content-Disposition lines. Works on the file's
-// bytes; text is converted from the code page of `codec`.
+// Reads stored message files with GMime: any standard message (plain or multipart, nested
+// multiparts, attached messages, encoded words, RFC 2231 names, any charset) and the
+// program's own earlier layout (envelope lines first, an empty boundary). Content stays in
+// the file while it is read; only the text shown is decoded into memory.
 class MailParser
 {
 public:
@@ -22,6 +22,7 @@ public:
     // `programDir` ends in "/": extraction's scratch and fallback files go there.
     MailParser(QString programDir, const TextCodec& codec);
 
+    // Thread-safe: several files may be parsed at once.
     Result Parse(const QString& path) const;
     // Writes the k-th attachment (from 0, in the order of the record's attachments) to
     // `destination`; when that cannot be created, to "file0" in the program directory
@@ -30,12 +31,16 @@ public:
     enum class Fallback { ProgramDir, None };
     bool ExtractAttachment(const QString& path, int k, const QString& destination,
                            Fallback fallback = Fallback::ProgramDir) const;
-    // The header-value decoding: the base64 text between the last two "?" when there are
-    // two or more, otherwise the value with spaces trimmed.
+    // A header value as shown: unfolded, trimmed, its encoded words (B or Q, any charset)
+    // decoded and the text around them kept.
     QString DecodeHeader(const QString& value) const;
 
     // Parse of bytes already read (the same result as for a file holding them).
     Result parseBytes(const char* data, qint64 size, const QString& path) const;
+
+    // The text of an HTML body: tags and scripts removed, entities decoded, blocks on
+    // lines of their own.
+    static QString htmlToText(const QString& html);
 
     // A received attachment name reduced to a plain file name to propose when saving: its
     // last path component, without control characters; "attachment" when nothing is left.
@@ -44,15 +49,6 @@ public:
     static QString scratchName() { return QStringLiteral("1111111111111111111"); }
 
 private:
-    struct Part
-    {
-        QString name;
-        qint64 dataStart = 0;
-        qint64 dataEnd = 0;
-    };
-    struct Walk;
-    bool walk(const char* data, qint64 size, Walk& out) const;
-
     QString m_programDir;
     const TextCodec& m_codec;
 };

@@ -51,7 +51,10 @@ bool MailSender::run(const QString& draftPath, const QByteArray& codecName)
         return fail(QStringLiteral("There is an error in connecting to the smtp server."));
     if (!client.Authenticate(draft.pop3Account, draft.password) || abortRequested())
         return fail(QStringLiteral("The setting of the username or the password is error."));
-    if (!client.WriteMessage(draft.outgoing()))
+    // The message file becomes exactly what the server took, then moves to Sent.
+    OutgoingMail mail = draft.outgoing();
+    mail.copyPath = draftPath;
+    if (!client.WriteMessage(mail))
         return fail(QStringLiteral("The mail is unsuccessfully sent."));
     if (MailStore::MoveToSent(draftPath))
         QFile::remove(companion);

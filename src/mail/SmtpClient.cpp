@@ -5,19 +5,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QSaveFile>
 
-QStringList SplitAddresses(const QString& text)
-{
-    if (text == QLatin1String(","))
-        return {text};
-    if (text.size() < 2)
-        return {};
-    QStringList pieces = text.split(QLatin1Char(','));
-    if (pieces.last().isEmpty())
-        pieces.removeLast(); // a trailing comma adds no piece
-    return pieces;
-}
+#include <memory>
 
 void DotStuffer::apply(const QByteArray& in, QByteArray& out)
 {
@@ -54,16 +45,15 @@ bool SmtpClient::reply(const char* code)
 {
     // "250-first" lines continue the reply; "250 last" (or a bare "250") ends it.
     QByteArray line;
-    QByteArray first;
+    m_replyLines.clear();
     for (int lines = 0;; ++lines) {
         if (!m_socket.readLine(line) || lines > 1000)
             return false;
-        if (lines == 0)
-            first = line;
+        m_replyLines.append(line);
         if (line.size() < 4 || line[3] != '-')
             break;
     }
-    return first.startsWith(code);
+    return m_replyLines.first().startsWith(code);
 }
 
 bool SmtpClient::commandReply(const QByteArray& text, const char* code)
@@ -84,8 +74,11 @@ bool SmtpClient::Connect(const QString& server, int port)
         return false;
     // AUTH is an extension announced by EHLO; HELO is for servers that refuse EHLO.
     const QByteArray name = m_codec.fromUnicode(server);
-    if (commandReply("EHLO " + name + "\r\n", "250"))
+    if (commandReply("EHLO " + name + "\r\n", "250")) {
+        for (const QByteArray& l : std::as_const(m_replyLines))
+            m_eightBitMime = m_eightBitMime || l.mid(4).trimmed().toUpper() == "8BITMIME";
         return true;
+    }
     if (!m_socket.isOpen())
         return false;
     return commandReply("HELO " + name + "\r\n", "250");
@@ -108,46 +101,76 @@ QString SmtpClient::unreadableAttachment(const QStringList& attachments)
     return {};
 }
 
-bool SmtpClient::writeMessageTo(const OutgoingMail& mail, const std::function<bool(const QByteArray&, bool)>& out)
+SmtpClient::Body SmtpClient::encodeBody(const QString& text, bool eightBitAllowed)
+{
+    // Every line ends in CRLF, the last one too.
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!t.isEmpty() && !t.endsWith(QLatin1Char('\n')))
+        t += QLatin1Char('\n');
+    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    Body body{"7bit", t.toUtf8()};
+
+    bool ascii = true, fits = true;
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < body.bytes.size(); ++i) {
+        const char c = body.bytes[i];
+        if (c == '\n') {
+            fits = fits && i - 1 - lineStart <= 998;
+            lineStart = i + 1;
+        } else if (c == '\0') {
+            fits = false; // no NUL in 7bit or 8bit text
+        }
+        ascii = ascii && uchar(c) < 0x80;
+    }
+    if (fits && ascii)
+        return body;
+    if (fits && eightBitAllowed) {
+        body.encoding = "8bit";
+        return body;
+    }
+    body.encoding = "quoted-printable";
+    body.bytes = Mime::quotedPrintable(body.bytes);
+    return body;
+}
+
+bool SmtpClient::writeMessageTo(const OutgoingMail& mail, const Body& body,
+                                const std::function<bool(const QByteArray&, bool)>& out)
 {
     const bool socket = !mail.toFile;
-    auto text = [&](const QString& s) { return m_codec.fromUnicode(s); };
-    // Every line of the layout ends in CRLF, the typed body's too.
-    QString body = mail.body;
-    body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const bool multipart = !mail.attachments.isEmpty();
+    const QByteArray boundary = multipart ? Mime::newBoundary() : QByteArray();
 
     QByteArray header;
-    header += "From:" + text(mail.senderName) + "<" + text(mail.fromAddress) + ">\r\n";
-    auto list = [&](const QStringList& addresses) {
-        QByteArray l;
-        for (qsizetype i = 0; i < addresses.size(); ++i)
-            l += (i ? "," : "") + QByteArray("<") + text(addresses[i]) + ">";
-        return l;
-    };
-    header += "To:" + list(mail.to) + "\r\n";
-    header += "Cc:" + list(mail.cc) + "\r\n";
-    header += "Subject:" + text(mail.subject) + "\r\n";
-    header += "MIME-Version:1.0\r\n";
-    header += "X-Mailer:\r\n";
-    header += "Content-type:multipart/mixed;Boundary=\r\n\r\n";
-    if (!out(header, true))
+    header += "Date: " + Mime::date(mail.date.isValid() ? mail.date : QDateTime::currentDateTime()) + "\r\n";
+    header += Mime::addressHeader("From", {MailAddress(mail.senderName, mail.fromAddress)});
+    header += Mime::addressHeader("To", mail.to);
+    if (!mail.cc.isEmpty())
+        header += Mime::addressHeader("Cc", mail.cc);
+    header += Mime::unstructuredHeader("Subject", mail.subject);
+    header += "Message-ID: " + Mime::newMessageId(mail.fromAddress) + "\r\n";
+    header += "MIME-Version: 1.0\r\nX-Mailer: Quillora\r\n";
+    const QByteArray textHeader = QByteArray(mail.html ? "Content-Type: text/html" : "Content-Type: text/plain")
+        + "; charset=utf-8\r\nContent-Transfer-Encoding: " + body.encoding + "\r\n\r\n";
+    if (multipart)
+        header += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n"
+            "This is a multi-part message in MIME format.\r\n--" + boundary + "\r\n";
+    header += textHeader;
+    if (!out(header, true) || !out(body.bytes, true))
         return false;
 
-    const QByteArray charset = m_codec.charsetName();
-    QByteArray part = "\r\n";
-    part += (mail.html ? "Content-type:text/html;Charset=" : "Content-type:text/plain;Charset=") + charset + "\r\n";
-    part += "Content-Transfer-Encoding:8bit\r\n\r\n";
-    part += text(body);
-    part += "\r\n\r\n";
-    if (!out(part, true))
-        return false;
-
+    static const QMimeDatabase mimeTypes;
     for (qsizetype i = 0; i < mail.attachments.size(); ++i) {
         const QString& path = mail.attachments[i];
-        const QByteArray name = text(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
-        if (!out("--\r\nContent-Type:application/octet-stream;Name=" + name + "\r\nContent-Disposition:attachment;FileName=" + name
-                     + "\r\nContent-Transfer-Encoding:Base64\r\n\r\n",
+        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        QByteArray type = mimeTypes.mimeTypeForFile(name, QMimeDatabase::MatchExtension).name().toLatin1();
+        if (type.isEmpty() || type.contains('"'))
+            type = "application/octet-stream";
+        // The CRLF before each delimiter belongs to the delimiter, not to the part.
+        if (!out("\r\n--" + boundary + "\r\nContent-Type: " + type + "; name=\"" + Mime::asciiFileName(name)
+                     + "\"\r\nContent-Disposition: attachment;" + Mime::dispositionParameters(name)
+                     + "\r\nContent-Transfer-Encoding: base64\r\n\r\n",
                  true))
             return false;
         QFile f(path);
@@ -171,9 +194,10 @@ bool SmtpClient::writeMessageTo(const OutgoingMail& mail, const std::function<bo
                 break;
             if (socket && m_abort.load())
                 return false;
+            // Lines of 76 characters, each ending in CRLF.
             QByteArray chunk = Base64Encode(got == kBlockSize ? block : block.left(got));
-            if (got < kBlockSize)
-                chunk += "\r\n\r\n";
+            if (!chunk.endsWith("\r\n"))
+                chunk += "\r\n";
             if (!out(chunk, false))
                 return false;
             done += got;
@@ -188,6 +212,8 @@ bool SmtpClient::writeMessageTo(const OutgoingMail& mail, const std::function<bo
                 break;
         }
     }
+    if (multipart && !out("\r\n--" + boundary + "--\r\n", true))
+        return false;
     return true;
 }
 
@@ -202,23 +228,23 @@ bool SmtpClient::WriteMessage(const OutgoingMail& mail)
     // Nothing goes out for a message whose attachments cannot all be read.
     if (!unreadableAttachment(mail.attachments).isEmpty())
         return false;
-    auto text = [&](const QString& s) { return m_codec.fromUnicode(s); };
-    QByteArray envelope = "MAIL FROM:<" + text(mail.fromAddress) + ">\r\n";
-    QStringList receivers = mail.to + mail.cc;
+    // The envelope holds the bare addresses; an address that cannot stand there stops
+    // the message before anything of it goes out.
+    const QList<MailAddress> receivers = mail.to + mail.cc;
+    if (!Mime::usableAddress(mail.fromAddress))
+        return false;
+    for (const MailAddress& a : receivers)
+        if (!Mime::usableAddress(a.address))
+            return false;
 
     if (mail.toFile) {
-        // Written whole or not at all.
+        // Written whole or not at all; a file keeps 8-bit text as it is.
         QSaveFile file(mail.filePath);
         if (!file.open(QIODevice::WriteOnly))
             return false;
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        bool ok = file.write(envelope) == envelope.size();
-        for (const QString& a : receivers) {
-            const QByteArray rcpt = "RCPT To:<" + text(a) + ">\r\n";
-            ok = ok && file.write(rcpt) == rcpt.size();
-        }
-        ok = ok && writeMessageTo(mail, [&](const QByteArray& b, bool) { return file.write(b) == b.size(); });
-        ok = ok && file.write("----\r\n.\r\n") == 9;
+        const bool ok = writeMessageTo(mail, encodeBody(mail.body, true),
+                                       [&](const QByteArray& b, bool) { return file.write(b) == b.size(); });
         if (!ok) {
             file.cancelWriting();
             return false;
@@ -228,16 +254,31 @@ bool SmtpClient::WriteMessage(const OutgoingMail& mail)
 
     if (m_progress)
         m_progress(1, 0);
-    if (!commandReply(envelope, "250"))
+    const Body body = encodeBody(mail.body, m_eightBitMime);
+    const QByteArray from = "MAIL FROM:<" + mail.fromAddress.toLatin1() + ">"
+        + (body.encoding == "8bit" ? " BODY=8BITMIME" : "") + "\r\n";
+    if (!commandReply(from, "250"))
         return false;
-    for (const QString& a : receivers)
-        if (!commandReply("RCPT To:<" + text(a) + ">\r\n", "250"))
+    for (const MailAddress& a : receivers)
+        if (!commandReply("RCPT TO:<" + a.address.toLatin1() + ">\r\n", "250"))
             return false;
     if (!commandReply("DATA\r\n", "354"))
         return false;
+
+    // The copy of what was sent replaces its file only once the server has taken it.
+    std::unique_ptr<QSaveFile> copy;
+    if (!mail.copyPath.isEmpty()) {
+        copy = std::make_unique<QSaveFile>(mail.copyPath);
+        if (copy->open(QIODevice::WriteOnly))
+            copy->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else
+            copy.reset();
+    }
     DotStuffer stuffer;
     QByteArray stuffed;
-    const bool written = writeMessageTo(mail, [&](const QByteArray& b, bool mayNeedStuffing) {
+    const bool written = writeMessageTo(mail, body, [&](const QByteArray& b, bool mayNeedStuffing) {
+        if (copy && copy->write(b) != b.size())
+            copy.reset();
         if (!mayNeedStuffing) // base64 lines never start with "."
             return m_socket.queue(b);
         stuffed.clear();
@@ -249,10 +290,12 @@ bool SmtpClient::WriteMessage(const OutgoingMail& mail)
         close();
         return false;
     }
-    if (!commandReply("----\r\n.\r\n", "250"))
+    if (!commandReply(".\r\n", "250"))
         return false;
     if (!commandReply("QUIT\r\n", "221"))
         return false;
+    if (copy)
+        copy->commit();
     if (m_progress)
         m_progress(1, 100);
     close();

@@ -1,7 +1,10 @@
 #pragma once
 #include "mail/MailSocket.h"
+#include "mail/MimeWriter.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,12 +13,12 @@
 
 class TextCodec;
 
-// A message for the writer: the same layout goes to the server or into a draft file.
+// A message for the writer: the same standard message goes to the server or into a file.
 struct OutgoingMail
 {
     QString fromAddress;
-    QStringList to;
-    QStringList cc;
+    QList<MailAddress> to;
+    QList<MailAddress> cc;
     QString senderName;
     QString subject;
     QString body;
@@ -23,10 +26,11 @@ struct OutgoingMail
     bool html = false;
     bool toFile = false;
     QString filePath; // the draft file, when toFile
+    // Sending only: the file that receives a copy of exactly what was sent, replaced only
+    // once the server has taken the message (the draft, which then moves to Sent).
+    QString copyPath;
+    QDateTime date; // the Date header; the current time when not set
 };
-
-// Splits the composer's "Receiver" and "Copy to" texts at every comma.
-QStringList SplitAddresses(const QString& text);
 
 // Adds the dot-stuffing of SMTP data: a line that starts with "." gets another in front.
 class DotStuffer
@@ -55,6 +59,18 @@ public:
     void Abort();
     void close();
 
+    // Whether the server's EHLO reply announced 8BITMIME (text then goes as 8bit).
+    bool serverTakes8Bit() const { return m_eightBitMime; }
+
+    // The body's transfer encoding and bytes: 7bit or 8bit (when allowed) while every
+    // line fits 998 bytes, quoted-printable otherwise.
+    struct Body
+    {
+        QByteArray encoding;
+        QByteArray bytes;
+    };
+    static Body encodeBody(const QString& text, bool eightBitAllowed);
+
     // The first attachment that cannot be opened for reading, or empty.
     static QString unreadableAttachment(const QStringList& attachments);
 
@@ -62,10 +78,13 @@ private:
     // Reads one reply, every line of a multi-line one, and checks its three-digit code.
     bool reply(const char* code);
     bool commandReply(const QByteArray& text, const char* code);
-    bool writeMessageTo(const OutgoingMail& mail, const std::function<bool(const QByteArray&, bool data)>& out);
+    bool writeMessageTo(const OutgoingMail& mail, const Body& body,
+                        const std::function<bool(const QByteArray&, bool data)>& out);
 
     const TextCodec& m_codec;
     Progress m_progress;
     std::atomic<bool> m_abort{false};
     MailSocket m_socket;
+    QList<QByteArray> m_replyLines; // of the last reply
+    bool m_eightBitMime = false;
 };

@@ -15,24 +15,6 @@
 
 namespace {
 
-QByteArray lines(std::initializer_list<const char*> list)
-{
-    QByteArray b;
-    for (const char* l : list)
-        b += QByteArray(l) + "\r\n";
-    return b;
-}
-
-// The data of the worked example: one attachment a.txt holding abc, no copy, body "Hi".
-QByteArray exampleData(const char* charset)
-{
-    return lines({"From:Ann<ann@a.test>", "To:<bea@b.test>", "Cc:", "Subject:Test", "MIME-Version:1.0", "X-Mailer:",
-                  "Content-type:multipart/mixed;Boundary=", "", ""})
-        + "Content-type:text/plain;Charset=" + charset + "\r\n"
-        + lines({"Content-Transfer-Encoding:8bit", "", "Hi", "", "--", "Content-Type:application/octet-stream;Name=a.txt",
-                 "Content-Disposition:attachment;FileName=a.txt", "Content-Transfer-Encoding:Base64", "", "YWJj", "", "----"});
-}
-
 MailAccount account()
 {
     MailAccount a;
@@ -54,50 +36,15 @@ mode_t modeOf(const QString& path)
 
 } // namespace
 
-TEST(MailLayout, TheWorkedExampleComesOutExactly)
+TEST(MailLayout, HtmlAndWholeBlocks)
 {
-    TempDir dir;
-    dir.write(QStringLiteral("a.txt"), "abc");
-    for (const char* charset : {"gb2312", "UTF-8"}) {
-        LocaleTextCodec codec{QByteArray(charset)};
-        OutgoingMail m;
-        m.fromAddress = QStringLiteral("ann@a.test");
-        m.to = {QStringLiteral("bea@b.test")};
-        m.senderName = QStringLiteral("Ann");
-        m.subject = QStringLiteral("Test");
-        m.body = QStringLiteral("Hi");
-        m.attachments = {dir.file(QStringLiteral("a.txt"))};
-        m.toFile = true;
-        m.filePath = dir.file(QStringLiteral("d.eml"));
-        ASSERT_TRUE(SmtpClient(codec).WriteMessage(m));
-        // The draft holds the envelope lines, the data and the end, but no DATA line.
-        EXPECT_EQ(dir.read(QStringLiteral("d.eml")),
-                  "MAIL FROM:<ann@a.test>\r\nRCPT To:<bea@b.test>\r\n" + exampleData(charset) + ".\r\n")
-            << charset;
-    }
-}
-
-TEST(MailLayout, AddressListsHtmlAndBlocks)
-{
-    struct Split { QString in; QStringList out; } splits[] = {
-        {QStringLiteral("a@x,b@y"), {QStringLiteral("a@x"), QStringLiteral("b@y")}},
-        {QStringLiteral("a@x, b@y"), {QStringLiteral("a@x"), QStringLiteral(" b@y")}},
-        {QStringLiteral("a@x,,b@y"), {QStringLiteral("a@x"), QString(), QStringLiteral("b@y")}},
-        {QStringLiteral("a@x,"), {QStringLiteral("a@x")}},
-        {QStringLiteral(","), {QStringLiteral(",")}},
-        {QStringLiteral("a"), {}},
-        {QString(), {}},
-    };
-    for (const Split& s : splits)
-        EXPECT_EQ(SplitAddresses(s.in), s.out) << s.in.toStdString();
-
     TempDir dir;
     LocaleTextCodec codec("UTF-8");
     QByteArray exact(11400, 'x');
     dir.write(QStringLiteral("exact.bin"), exact);
     OutgoingMail m;
     m.fromAddress = QStringLiteral("f@x");
-    m.to = SplitAddresses(QStringLiteral("a@x, b@y"));
+    m.to = Mime::parseAddresses(QStringLiteral("a@x, b@y"));
     m.senderName = QStringLiteral("F");
     m.body = QStringLiteral("<b>x</b>");
     m.html = true;
@@ -106,11 +53,14 @@ TEST(MailLayout, AddressListsHtmlAndBlocks)
     m.filePath = dir.file(QStringLiteral("h.eml"));
     ASSERT_TRUE(SmtpClient(codec).WriteMessage(m));
     const QByteArray d = dir.read(QStringLiteral("h.eml"));
-    EXPECT_TRUE(d.contains("\r\nTo:<a@x>,< b@y>\r\nCc:\r\n"));
-    EXPECT_TRUE(d.contains("\r\nContent-type:text/html;Charset=UTF-8\r\n"));
-    // Exactly one block: 200 lines and then at once the closing delimiter.
-    const qsizetype start = d.indexOf("Base64\r\n\r\n") + 10;
-    EXPECT_EQ(d.mid(start), Base64Encode(exact) + "----\r\n.\r\n");
+    EXPECT_TRUE(d.contains("\r\nTo: a@x, b@y\r\n"));
+    EXPECT_FALSE(d.contains("\r\nCc:"));
+    EXPECT_TRUE(d.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
+    // Exactly one block: 200 lines of 76 and then at once the closing delimiter.
+    const qsizetype start = d.indexOf("base64\r\n\r\n") + 10;
+    const qsizetype b = d.indexOf("boundary=\"") + 10;
+    const QByteArray boundary = d.mid(b, d.indexOf('"', b) - b);
+    EXPECT_EQ(d.mid(start), Base64Encode(exact) + "\r\n--" + boundary + "--\r\n");
     EXPECT_EQ(modeOf(m.filePath), 0600u);
 }
 
@@ -191,6 +141,9 @@ TEST(Drafts, TheSevenChecksInOrder)
         {[](MailAccount& a, ComposedMail&, bool&) { a.senderName.clear(); }, "The setting of the sender's name is error."},
         {[](MailAccount& a, ComposedMail&, bool&) { a.mailAddress.clear(); }, "The setting of the sender's E-Mail is error."},
         {[](MailAccount&, ComposedMail& m, bool&) { m.receiverText.clear(); }, "The setting of the receiver's E-Mail is error."},
+        {[](MailAccount&, ComposedMail& m, bool&) { m.receiverText = QStringLiteral(" , "); }, "The setting of the receiver's E-Mail is error."},
+        {[](MailAccount&, ComposedMail& m, bool&) { m.copyText = QStringLiteral("Ann <ann@x>, b y@z"); },
+         "The address \"b y@z\" cannot be used."},
         {[](MailAccount&, ComposedMail& m, bool&) { m.attachments = {QStringLiteral("/nonexistent/x.bin")}; },
          "The attachment \"/nonexistent/x.bin\" cannot be opened."},
     };
@@ -224,9 +177,10 @@ TEST(Drafts, SavedDraftAndCompanionFile)
     EXPECT_EQ(r.path, dir.path() + r.fileName);
     EXPECT_TRUE(r.fileName.endsWith(QLatin1String(".eml")));
     const QByteArray draft = dir.read(r.fileName);
-    EXPECT_TRUE(draft.startsWith("MAIL FROM:<ann@a.test>\r\nRCPT To:<bea@b.test>\r\nRCPT To:<cy@c.test>\r\nRCPT To:<dd@d.test>\r\n"));
-    EXPECT_TRUE(draft.endsWith("----\r\n.\r\n"));
-    EXPECT_FALSE(draft.contains("DATA"));
+    // A plain message: the envelope lives in the companion file only.
+    EXPECT_TRUE(draft.startsWith("Date: "));
+    EXPECT_TRUE(draft.contains("\r\nFrom: Ann <ann@a.test>\r\nTo: bea@b.test, cy@c.test\r\nCc: dd@d.test\r\n"));
+    EXPECT_FALSE(draft.contains("MAIL FROM") || draft.contains("RCPT") || draft.endsWith("\r\n.\r\n"));
 
     // The companion file, byte-exact, owner-only.
     const QString bak = r.path + QStringLiteral(".bak");

@@ -270,8 +270,10 @@ TEST_F(ShortTimeout, SmtpRepliesAndRefusals)
         EXPECT_LT(t.elapsed(), 5000);
         // On the wire the dots are doubled, so the message does not end early.
         const QByteArray wire = server.received();
-        EXPECT_TRUE(wire.contains("\r\nline\r\n..starts with a dot\r\n..\r\n\r\n"));
-        EXPECT_TRUE(wire.endsWith("----\r\n.\r\n"));
+        EXPECT_TRUE(wire.contains("\r\n\r\nline\r\n..starts with a dot\r\n..\r\n.\r\n"));
+        EXPECT_TRUE(wire.endsWith("\r\n..\r\n.\r\n"));
+        // The envelope holds the bare addresses; without 8BITMIME nothing asks for it.
+        EXPECT_TRUE(wire.contains("MAIL FROM:<f@x>\r\nRCPT TO:<t@y>\r\nDATA\r\n"));
     }
     {
         // A greeting that is not "220" and a connection refused.

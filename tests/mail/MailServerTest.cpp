@@ -4,12 +4,14 @@
 #include "mail/MailReceiver.h"
 #include "mail/MailSender.h"
 #include "mail/support/MailServers.h"
+#include "mail/support/StandardReader.h"
 #include "mail/MailStore.h"
 
 #include "support/TempDir.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -134,11 +136,23 @@ TEST_F(Pop3Fixture, LeaveACopyKeepsThemForTheNextReceive)
     EXPECT_EQ(server.storedCount(), 3);
     EXPECT_TRUE(receive(account(true)).isEmpty());
     EXPECT_EQ(inboxFiles(inbox()).size(), 6);
-    // The listing picks them up (they lack the parts the parser wants, so all are
-    // remembered as non-messages) and writes the index.
+    // The listing shows every one of these plain single-part messages with its fields,
+    // and writes the index.
     store.AddAccount(account(true));
-    store.ListFolder(0, QStringLiteral("Inbox"));
-    EXPECT_EQ(store.nonMessages().size(), 6);
+    const QList<MailRecord> listed = store.ListFolder(0, QStringLiteral("Inbox"));
+    ASSERT_EQ(listed.size(), 6);
+    EXPECT_TRUE(store.nonMessages().isEmpty());
+    QStringList subjects;
+    for (const MailRecord& r : listed) {
+        subjects << r.subject;
+        EXPECT_EQ(r.sender, QStringLiteral("alice@example.test"));
+        if (r.subject == QLatin1String("Test 2")) {
+            EXPECT_EQ(r.bodyText, QStringLiteral("Hello 2.\r\n"));
+        }
+    }
+    subjects.sort();
+    EXPECT_EQ(subjects, (QStringList{QStringLiteral("Test 1"), QStringLiteral("Test 1"), QStringLiteral("Test 2"),
+                                     QStringLiteral("Test 2"), QStringLiteral("Test 3"), QStringLiteral("Test 3")}));
     EXPECT_TRUE(QFileInfo::exists(inbox() + QStringLiteral("Index")));
 }
 
@@ -262,7 +276,8 @@ TEST_F(SmtpFixture, AMessageWithAttachmentsArrivesIntactAndMovesToSent)
 {
     const QList<qint64> sizes{0, 3, 11400, 11401};
     ComposedMail m;
-    m.receiverText = QStringLiteral("bea@b.test,cy@c.test");
+    m.receiverText = QStringLiteral("Bea <bea@b.test>, \"Lee, Cy Jr.\" <cy@c.test>");
+    m.copyText = QStringLiteral(" dd@d.test ");
     m.subject = QStringLiteral("Four files");
     m.body = QStringLiteral("Hello\n.a line with a leading dot\n.\nend");
     for (qint64 s : sizes)
@@ -271,22 +286,107 @@ TEST_F(SmtpFixture, AMessageWithAttachmentsArrivesIntactAndMovesToSent)
     const QStringList texts = send(account(), m, &draft);
     EXPECT_EQ(texts.last(), QStringLiteral("The mail is successfully sent."));
     ASSERT_EQ(server.receivedCount(), 1);
-    EXPECT_TRUE(server.envelope(1).contains("\"to\": [\"bea@b.test\", \"cy@c.test\"]")) << server.envelope(1).constData();
+    // The envelope holds the bare addresses (the server checks their syntax strictly).
+    EXPECT_TRUE(server.envelope(1).contains("\"to\": [\"bea@b.test\", \"cy@c.test\", \"dd@d.test\"]")) << server.envelope(1).constData();
 
     const QByteArray data = server.message(1);
-    EXPECT_TRUE(data.contains("\r\nTo:<bea@b.test>,<cy@c.test>\r\nCc:\r\n"));
-    EXPECT_TRUE(data.contains("\r\nContent-type:text/plain;Charset=UTF-8\r\n"));
+    EXPECT_TRUE(data.contains("\r\nTo: Bea <bea@b.test>, \"Lee, Cy Jr.\" <cy@c.test>\r\nCc: dd@d.test\r\n"));
     const MailRecord r = storedRecord(1);
-    EXPECT_EQ(r.bodyText, QStringLiteral("Hello\r\n.a line with a leading dot\r\n.\r\nend\r\n\r\n"));
-    EXPECT_EQ(r.attachments, (QStringList{QStringLiteral("f3.bin"), QStringLiteral("f11400.bin"), QStringLiteral("f11401.bin")}));
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(extracted(k), program.read(QStringLiteral("f%1.bin").arg(sizes[k + 1]))) << k;
+    EXPECT_EQ(r.bodyText, QStringLiteral("Hello\r\n.a line with a leading dot\r\n.\r\nend\r\n"));
+    EXPECT_EQ(r.attachments, (QStringList{QStringLiteral("f0.bin"), QStringLiteral("f3.bin"), QStringLiteral("f11400.bin"),
+                                          QStringLiteral("f11401.bin")}));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(extracted(k), program.read(QStringLiteral("f%1.bin").arg(sizes[k]))) << k;
 
     // The draft went to Sent and its companion file is gone.
     const QString name = QFileInfo(draft).fileName();
     EXPECT_FALSE(QFileInfo::exists(draft));
     EXPECT_FALSE(QFileInfo::exists(draft + QStringLiteral(".bak")));
     EXPECT_TRUE(QFileInfo::exists(program.path() + QStringLiteral("Ann/Sent/") + name));
+    // The Sent file is exactly what the server took.
+    EXPECT_EQ(program.read(QStringLiteral("Ann/Sent/") + name), data);
+}
+
+TEST_F(SmtpFixture, AStandardReaderReadsWhatWasSent)
+{
+    // With 8BITMIME announced the text goes as 8bit, without it as quoted-printable (the
+    // server then refuses any 8-bit byte).
+    for (const bool eightBit : {true, false}) {
+        SCOPED_TRACE(eightBit ? "8BITMIME" : "no 8BITMIME");
+        server.stop();
+        server.setOptions(eightBit ? QStringList() : QStringList{QStringLiteral("--no-8bitmime")});
+        ASSERT_TRUE(server.start());
+        MailAccount a = account();
+        a.smtpPort = server.port();
+        a.senderName = QStringLiteral("Ann Müller");
+        ComposedMail m;
+        m.receiverText = QStringLiteral("Zoë <zoe@z.test>, bea@b.test");
+        m.copyText = QStringLiteral("\"Lee, Cy\" <cy@c.test>");
+        m.subject = QStringLiteral("Re: Grüße – Bericht für März");
+        m.body = QStringLiteral("Hallo,\n.anbei der Bericht.\nGrüße");
+        m.attachments << attachment(QStringLiteral("Bericht März.pdf"), 30000);
+        QString draft;
+        ASSERT_EQ(send(a, m, &draft).last(), QStringLiteral("The mail is successfully sent."));
+        ASSERT_EQ(server.receivedCount(), 1);
+        EXPECT_EQ(server.envelope(1).contains("BODY=8BITMIME"), eightBit) << server.envelope(1).constData();
+        const QString sent = program.path() + QStringLiteral("Ann/Sent/") + QFileInfo(draft).fileName();
+        const QJsonObject r = readWithStandardReader(server.outDir() + QStringLiteral("0001.eml"));
+        ASSERT_FALSE(r.isEmpty());
+        EXPECT_EQ(r[u"defects"].toArray(), QJsonArray());
+        EXPECT_EQ(r[u"from"].toArray(), (QJsonArray{QJsonArray{QStringLiteral("Ann Müller"), QStringLiteral("ann@a.test")}}));
+        EXPECT_EQ(r[u"to"].toArray(), (QJsonArray{QJsonArray{QStringLiteral("Zoë"), QStringLiteral("zoe@z.test")},
+                                                 QJsonArray{QString(), QStringLiteral("bea@b.test")}}));
+        EXPECT_EQ(r[u"cc"].toArray(), (QJsonArray{QJsonArray{QStringLiteral("Lee, Cy"), QStringLiteral("cy@c.test")}}));
+        EXPECT_EQ(r[u"subject"].toString(), m.subject);
+        EXPECT_FALSE(r[u"date"].toString().isEmpty());
+        EXPECT_FALSE(r[u"message_id"].toString().isEmpty());
+        EXPECT_EQ(r[u"body_encoding"].toString(), eightBit ? QStringLiteral("8bit") : QStringLiteral("quoted-printable"));
+        EXPECT_EQ(r[u"body"].toString(), QStringLiteral("Hallo,\n.anbei der Bericht.\nGrüße\n"));
+        const QJsonArray atts = r[u"attachments"].toArray();
+        ASSERT_EQ(atts.size(), 1);
+        EXPECT_EQ(atts[0][u"name"].toString(), QStringLiteral("Bericht März.pdf"));
+        EXPECT_EQ(atts[0][u"type"].toString(), QStringLiteral("application/pdf"));
+        EXPECT_EQ(QByteArray::fromBase64(atts[0][u"data"].toString().toLatin1()), program.read(QStringLiteral("Bericht März.pdf")));
+        // The Sent file is the same message, and the list shows it with its decoded fields.
+        EXPECT_EQ(program.read(QStringLiteral("Ann/Sent/") + QFileInfo(draft).fileName()), server.message(1));
+        const MailParser::Result listed = parser.Parse(sent);
+        ASSERT_TRUE(std::holds_alternative<MailRecord>(listed));
+        EXPECT_EQ(std::get<MailRecord>(listed).sender, QStringLiteral("Ann Müller <ann@a.test>"));
+        EXPECT_EQ(std::get<MailRecord>(listed).subject, m.subject);
+        QDir(server.outDir()).removeRecursively();
+        QDir().mkpath(server.outDir());
+    }
+}
+
+TEST_F(SmtpFixture, ADraftOfTheEarlierLayoutStillListsAndSends)
+{
+    // Message file as the original program wrote it, with its companion file.
+    const QString path = drafts() + QStringLiteral("20240305101200000.eml");
+    const QByteArray old = "MAIL FROM:<ann@a.test>\r\nRCPT To:<bea@b.test>\r\n"
+        "From:Ann<ann@a.test>\r\nTo:<bea@b.test>\r\nCc:\r\nSubject:Old draft\r\nMIME-Version:1.0\r\nX-Mailer:\r\n"
+        "Content-type:multipart/mixed;Boundary=\r\n\r\n\r\nContent-type:text/plain;Charset=UTF-8\r\n"
+        "Content-Transfer-Encoding:8bit\r\n\r\nHi\r\n\r\n----\r\n.\r\n";
+    program.write(QStringLiteral("Ann/Drafts/20240305101200000.eml"), old);
+    const MailAccount a = account();
+    DraftRecord record{a.smtpServer, a.pop3Account, a.password, a.mailAddress, QStringLiteral("bea@b.test"), QString(),
+                       a.senderName, QStringLiteral("Old draft"), QStringLiteral("Hi"), a.smtpPort, 0, {}};
+    ASSERT_TRUE(record.store(path + QStringLiteral(".bak")));
+    const MailParser::Result listed = parser.Parse(path);
+    ASSERT_TRUE(std::holds_alternative<MailRecord>(listed));
+    EXPECT_EQ(std::get<MailRecord>(listed).subject, QStringLiteral("Old draft"));
+    EXPECT_EQ(std::get<MailRecord>(listed).bodyText, QStringLiteral("Hi\r\n"));
+
+    MailSender sender;
+    QSignalSpy finished(&sender, &MailSender::finished);
+    ASSERT_TRUE(sender.start(path));
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 30000));
+    EXPECT_TRUE(finished[0][0].toBool());
+    ASSERT_EQ(server.receivedCount(), 1);
+    const QJsonObject r = readWithStandardReader(server.outDir() + QStringLiteral("0001.eml"));
+    EXPECT_EQ(r[u"defects"].toArray(), QJsonArray());
+    EXPECT_EQ(r[u"subject"].toString(), QStringLiteral("Old draft"));
+    EXPECT_EQ(r[u"body"].toString(), QStringLiteral("Hi\n"));
+    EXPECT_EQ(program.read(QStringLiteral("Ann/Sent/20240305101200000.eml")), server.message(1));
 }
 
 TEST_F(SmtpFixture, HtmlOnlyChangesTheContentType)
@@ -298,7 +398,7 @@ TEST_F(SmtpFixture, HtmlOnlyChangesTheContentType)
     QString draft;
     EXPECT_EQ(send(account(), m, &draft).last(), QStringLiteral("The mail is successfully sent."));
     const QByteArray data = server.message(1);
-    EXPECT_TRUE(data.contains("\r\nContent-type:text/html;Charset=UTF-8\r\n"));
+    EXPECT_TRUE(data.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
     EXPECT_FALSE(data.contains("text/plain"));
 }
 

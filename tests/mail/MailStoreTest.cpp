@@ -242,9 +242,9 @@ TEST_F(StoreFixture, ListingUsesTheIndexAndFollowsTheFiles)
     EXPECT_EQ(now.size(), 2);
     ASSERT_EQ(store.nonMessages().size(), 1);
     EXPECT_EQ(store.nonMessages()[0].path, inbox() + QStringLiteral("junk.txt"));
-    // A truncated file is parsed again too.
+    // A truncated file is parsed again too (its first header still makes it a message).
     put(QStringLiteral("3.eml"), message("three").left(20));
-    EXPECT_EQ(subjects(), QStringList{QStringLiteral("one, longer")});
+    EXPECT_EQ(subjects(), (QStringList{QStringLiteral("one, longer"), QString()}));
 }
 
 // A listing that finds nothing new leaves the index file alone (same file, same bytes);

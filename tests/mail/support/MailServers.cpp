@@ -168,7 +168,7 @@ bool SmtpServer::start(int portBelow)
     m_port = freeLoopbackPort(portBelow);
     const QString script = QStringLiteral(QUILLORA_SMTP_SERVER_SCRIPT);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(m_port), outDir()});
+    m_process.start(QStringLiteral("/usr/bin/python3"), QStringList{script, QString::number(m_port), outDir()} + m_options);
     if (!m_process.waitForStarted(5000))
         return false;
     QByteArray out;

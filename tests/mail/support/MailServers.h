@@ -3,6 +3,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -52,12 +53,15 @@ private:
 
 // An SMTP server with AUTH LOGIN ("testuser" / "secret") that stores each message it
 // takes as NNNN.eml (the data as written, dots unstuffed, without the terminator) and
-// NNNN.json (the envelope). No size limit.
+// NNNN.json (the envelope). No size limit. Like Postfix, it refuses a RCPT TO whose
+// argument is not a bare address in angle brackets.
 class SmtpServer
 {
 public:
     SmtpServer();
     ~SmtpServer();
+    // Options of smtp_server.py for the next start (e.g. "--no-8bitmime").
+    void setOptions(QStringList options) { m_options = std::move(options); }
     bool start(int portBelow = 0);
     void stop();
     int port() const { return m_port; }
@@ -70,6 +74,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     int m_port = 0;
+    QStringList m_options;
 };
 
 // A scripted server for the replies real servers never send. It accepts connections one

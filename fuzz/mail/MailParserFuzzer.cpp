@@ -1,5 +1,8 @@
-// MailParser on arbitrary file contents: Parse, the header decoding, and extracting every
-// attachment it lists. No crash, no hang, memory bounded by the input.
+// MailParser (GMime underneath) on arbitrary file contents: Parse, the header decoding, and
+// extracting the attachments it lists. No crash, no hang, memory bounded by the input.
+// Build the libraries instrumented too, e.g.
+//   cmake -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUILLORA_FUZZ=ON -DQUILLORA_BUILD_TESTS=OFF \
+//     -DQUILLORA_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
 #include "mail/MailParser.h"
 
 #include "platform/TextCodec.h"

@@ -12,6 +12,10 @@
 #include <QMultiHash>
 #include <QMutexLocker>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -353,12 +357,28 @@ QList<MailRecord> MailStore::ListFolder(int index, const QString& folderName, QS
     QList<MailRecord> mail;
     m_nonMail.clear();
 
-    auto parseInto = [&](const QString& path, QList<MailRecord>& into) {
-        const MailParser::Result r = m_parser.Parse(path);
-        if (const auto* rec = std::get_if<MailRecord>(&r))
-            into.append(*rec);
-        else if (const auto* non = std::get_if<NonMailRecord>(&r))
-            m_nonMail.append(*non);
+    // Parses the files on up to two threads (a folder of thousands of small messages is
+    // worth it), keeping their order.
+    auto parseInto = [&](const QStringList& paths, QList<MailRecord>& into) {
+        std::vector<MailParser::Result> results(size_t(paths.size()));
+        std::atomic<qsizetype> next{0};
+        auto work = [&] {
+            for (qsizetype i; (i = next++) < paths.size();)
+                results[size_t(i)] = m_parser.Parse(paths[i]);
+        };
+        const unsigned cores = std::thread::hardware_concurrency();
+        std::vector<std::thread> helpers;
+        if (paths.size() >= 64 && cores > 1)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& h : helpers)
+            h.join();
+        for (MailParser::Result& r : results) {
+            if (auto* rec = std::get_if<MailRecord>(&r))
+                into.append(std::move(*rec));
+            else if (const auto* non = std::get_if<NonMailRecord>(&r))
+                m_nonMail.append(*non);
+        }
     };
 
     bool changed = true;
@@ -400,11 +420,13 @@ QList<MailRecord> MailStore::ListFolder(int index, const QString& folderName, QS
 
         QList<MailRecord> fresh;
         const qsizetype nonBefore = m_nonMail.size();
+        QStringList unknown;
         for (const Candidate& c : files) {
             const auto sizes = known.equal_range(c.path.toCaseFolded());
             if (std::find(sizes.first, sizes.second, c.size) == sizes.second)
-                parseInto(c.path, fresh);
+                unknown.append(c.path);
         }
+        parseInto(unknown, fresh);
         changed = changed || !fresh.isEmpty() || m_nonMail.size() != nonBefore;
 
         // A record stays while its file can be read and has the recorded length.
@@ -454,8 +476,11 @@ QList<MailRecord> MailStore::ListFolder(int index, const QString& folderName, QS
         const QList<Candidate> files = candidates(dir, false, &exists);
         if (!exists && message)
             *message = QStringLiteral("The directory \"%1\" is not exist.").arg(dir);
+        QStringList paths;
+        paths.reserve(files.size());
         for (const Candidate& c : files)
-            parseInto(c.path, mail);
+            paths.append(c.path);
+        parseInto(paths, mail);
     }
     // An index that already says exactly this is left as it is.
     if (changed)

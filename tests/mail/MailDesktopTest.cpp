@@ -188,7 +188,7 @@ TEST_F(MailDesktop, ReceiveReadSaveComposeAndSendAsAUserWould)
     files.write(QStringLiteral("notes.txt"), "Notes for the trip.\n");
     bool sent = false;
     whenModal([&](QDialog* d) {
-        setText(d, CComposeDlg::IdReceiver, QStringLiteral("ann@example.test"));
+        setText(d, CComposeDlg::IdReceiver, QStringLiteral("Ann <ann@example.test>"));
         setText(d, CComposeDlg::IdSubject, QStringLiteral("Re: Lunch on Friday?"));
         child<QPlainTextEdit>(d, CComposeDlg::IdBody)->setPlainText(QStringLiteral("Noon is fine. My notes are attached.\n\nBob"));
         ItemFileChooser::setNextFileName(files.file(QStringLiteral("notes.txt")));
@@ -202,10 +202,11 @@ TEST_F(MailDesktop, ReceiveReadSaveComposeAndSendAsAUserWould)
     ASSERT_TRUE(waitUntil([&] { return sent && smtp.receivedCount() == 1 && !window->sender().isRunning(); }, 20000));
     EXPECT_TRUE(MessageBox::takeShown().isEmpty());
     const QByteArray out = smtp.message(1);
-    EXPECT_TRUE(out.contains("Subject:Re: Lunch on Friday?"));
-    EXPECT_TRUE(out.contains("FileName=notes.txt"));
+    EXPECT_TRUE(out.contains("\r\nSubject: Re: Lunch on Friday?\r\n"));
+    EXPECT_TRUE(out.contains("\r\nTo: Ann <ann@example.test>\r\n"));
+    EXPECT_TRUE(out.contains("filename=\"notes.txt\""));
     EXPECT_TRUE(out.contains(QByteArray("Notes for the trip.\n").toBase64()));
-    EXPECT_TRUE(smtp.envelope(1).contains("ann@example.test"));
+    EXPECT_TRUE(smtp.envelope(1).contains("\"to\": [\"ann@example.test\"]"));
 
     // It is in Sent and no longer pending in Drafts.
     EXPECT_TRUE(filesIn(folder("Drafts"), QStringLiteral("*")).filter(QStringLiteral(".bak")).isEmpty());

@@ -353,3 +353,32 @@ TEST_F(StoreFixture, MoveToSent)
     EXPECT_FALSE(MailStore::MoveToSent(QStringLiteral("nothing")));
     EXPECT_FALSE(MailStore::MoveToSent(dir.path() + QStringLiteral("Bob/Drafts/missing.eml")));
 }
+
+// A folder large enough to be parsed on two threads lists the same records, in directory
+// order, as parsing each file alone.
+TEST_F(StoreFixture, ALargeFolderListsAsEachFileParsedAlone)
+{
+    for (int i = 0; i < 300; ++i)
+        put(QStringLiteral("%1.eml").arg(i), i % 7 == 0 ? QByteArray("no header here\n") : message(QByteArray::number(i).constData()));
+    const QList<MailRecord> listed = store.ListFolder(0, QStringLiteral("Inbox"));
+    MailParser parser(dir.path(), codec);
+    QList<MailRecord> alone;
+    int rejected = 0;
+    for (const QString& name : QDir(inbox()).entryList(QDir::Files, QDir::Unsorted)) {
+        if (name == MailStore::indexFileName())
+            continue;
+        const MailParser::Result r = parser.Parse(inbox() + name);
+        if (const auto* m = std::get_if<MailRecord>(&r))
+            alone.append(*m);
+        else
+            ++rejected;
+    }
+    EXPECT_EQ(listed.size(), 300 - 43);
+    EXPECT_EQ(rejected, 43);
+    EXPECT_EQ(store.nonMessages().size(), 43);
+    QList<MailRecord> sortedListed = listed, sortedAlone = alone;
+    auto byPath = [](const MailRecord& a, const MailRecord& b) { return a.path < b.path; };
+    std::sort(sortedListed.begin(), sortedListed.end(), byPath);
+    std::sort(sortedAlone.begin(), sortedAlone.end(), byPath);
+    EXPECT_EQ(sortedListed, sortedAlone);
+}

@@ -80,7 +80,7 @@ QByteArray message(QRandomGenerator& r, int n)
     case 2:
         return h + "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" + body.toBase64() + "\r\n";
     case 3:
-        return h + "Content-Type: text/html; charset=utf-8\r\n\r\n<html><body><p>" + body.replace("\r\n", "<br>\r\n") + "</p></body></html>\r\n";
+        return h + "Content-Type: text/html; charset=utf-8\r\n\r\n<html><body><p>" + QByteArray(body).replace("\r\n", "<br>\r\n") + "</p></body></html>\r\n";
     case 4:
         return h + "Content-Type: multipart/alternative; boundary=\"a\"\r\n\r\n--a\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
             + body.left(body.size() / 2) + "\r\n--a\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<p>" + body.left(body.size() / 2)
